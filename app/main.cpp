@@ -1,0 +1,51 @@
+// quillmoor: parses the flags, opens the settings store, loads the school and runs the frames.
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/LaunchOptions.h"
+
+namespace {
+
+engine::FrameLoop* runningLoop = nullptr;
+
+void OnQuitSignal(int) {
+    if (runningLoop) runningLoop->RequestQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options =
+        engine::LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return 2;
+    }
+
+    engine::Log::SetShowLevels(options->logLevels);
+    if (options->seed) engine::Random::Seed(*options->seed);
+    engine::Settings::Open(options->dataDir.empty()
+                               ? engine::LaunchOptions::DefaultDataDir("quillmoor")
+                               : options->dataDir);
+    if (!options->headless) {
+        engine::Log::Warning("No window backend in this build yet; running headless");
+    }
+
+    engine::Scene scene;
+    scene.Load(nullptr);
+    engine::FrameLoop loop(scene);
+    runningLoop = &loop;
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+    loop.RunFixed(options->frames);
+    runningLoop = nullptr;
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The engine's value types and the scalar helpers every subsystem uses.
+//
+// World: y up, z forward, x right (left-handed); lengths in metres; angles in degrees.
+// Vectors, rotations and colours are single-precision glm types under the engine's names.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+using Color = glm::vec4;  // r, g, b, a in [0, 1]
+
+namespace math {
+
+inline constexpr float Epsilon = 1e-5f;
+
+inline const Vec3 Up{0.0f, 1.0f, 0.0f};
+inline const Vec3 Right{1.0f, 0.0f, 0.0f};
+inline const Vec3 Forward{0.0f, 0.0f, 1.0f};
+inline const Quat Identity{1.0f, 0.0f, 0.0f, 0.0f};
+
+inline float Clamp01(float v) { return glm::clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+
+// Moves `current` towards `target` by at most `maxDelta`, never past it.
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (glm::abs(target - current) <= maxDelta) return target;
+    return current + glm::sign(target - current) * maxDelta;
+}
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
+
+// Angle in [0, 360).
+float NormalizeAngle(float degrees);
+// Signed shortest difference from `from` to `to`, in (-180, 180]; exactly 180 stays positive.
+float DeltaAngle(float from, float to);
+
+}  // namespace math
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/platform/LaunchOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
+    LaunchOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        // The value after a flag that takes one; records the error when it is missing.
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = flag + " needs " + what;
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--log-levels") {
+            options.logLevels = true;
+        } else if (flag == "--frames") {
+            const std::string* text = value("a frame count");
+            if (!text) return std::nullopt;
+            if (!ParseNumber(*text, options.frames) || options.frames < 0) {
+                error = "--frames needs a frame count of 0 or more, not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            const std::string* text = value("a number");
+            if (!text) return std::nullopt;
+            uint32_t seed = 0;
+            if (!ParseNumber(*text, seed)) {
+                error = "--seed needs a number from 0 to 4294967295, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (flag == "--data-dir") {
+            const std::string* text = value("a folder");
+            if (!text) return std::nullopt;
+            if (text->empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
+            options.dataDir = *text;
+        } else {
+            error = "unknown flag '" + flag + "' (see README.md for the flags)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string LaunchOptions::DefaultDataDir(const std::string& application) {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return (fs::path(xdg) / application).string();
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (fs::path(home) / ".local" / "share" / application).string();
+    }
+    return application;
+}
+
+}  // namespace engine

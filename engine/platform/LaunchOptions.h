@@ -1,0 +1,32 @@
+#pragma once
+// LaunchOptions: the program's command line.
+//
+//   --headless          run without a window
+//   --frames N          stop after N frames
+//   --seed N            seed the random generator
+//   --data-dir DIR      where settings.json lives
+//   --log-levels        start each log line with "I ", "W " or "E "
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool headless = false;
+    int64_t frames = -1;  // negative: until quit
+    std::optional<uint32_t> seed;
+    std::string dataDir;  // empty: the user's data folder
+    bool logLevels = false;
+
+    // Parses the arguments after the program name. On a bad one, returns nothing and puts a
+    // one-line message in `error`.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,
+                                              std::string& error);
+    // The user's data folder for `application`: $XDG_DATA_HOME/application, else
+    // ~/.local/share/application, else the working folder.
+    static std::string DefaultDataDir(const std::string& application);
+};
+
+}  // namespace engine

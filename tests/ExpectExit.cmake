@@ -1,0 +1,10 @@
+# Runs PROGRAM with ARGS and fails unless it exits with EXPECTED_STATUS and prints one line.
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT status EQUAL EXPECTED_STATUS)
+  message(FATAL_ERROR "expected exit status ${EXPECTED_STATUS}, got ${status}: ${err}")
+endif()
+string(STRIP "${err}${out}" printed)
+string(FIND "${printed}" "\n" newline)
+if(printed STREQUAL "" OR NOT newline EQUAL -1)
+  message(FATAL_ERROR "expected exactly one line, got: '${printed}'")
+endif()

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/LaunchOptions.h"
+
+namespace {
+
+using engine::LaunchOptions;
+
+TEST(LaunchOptionsTest, ParsesEveryFlag) {
+    std::string error;
+    const auto options = LaunchOptions::Parse(
+        {"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/q", "--log-levels"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->dataDir, "/tmp/q");
+    EXPECT_TRUE(options->logLevels);
+
+    const auto defaults = LaunchOptions::Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_LT(defaults->frames, 0);
+    EXPECT_FALSE(defaults->seed);
+}
+
+TEST(LaunchOptionsTest, BadArgumentsGiveOneLineNamingTheProblem) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string fragment;
+    } cases[] = {
+        {{"--fullscreen"}, "unknown flag '--fullscreen'"},
+        {{"--frames"}, "--frames needs"},
+        {{"--frames", "ten"}, "'ten'"},
+        {{"--frames", "-3"}, "'-3'"},
+        {{"--frames", "12x"}, "'12x'"},
+        {{"--seed", "99999999999"}, "--seed"},
+        {{"--data-dir", ""}, "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LaunchOptions::Parse(c.arguments, error)) << c.fragment;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
