@@ -3,10 +3,11 @@
 //
 // Play(state) switches at once (the bones take the new state's first pose before Play
 // returns); playing the current state again carries on where it is unless a normalized time
-// is given. Bones are found by path at the first pose after the rig is set. Every Update advances the playhead by the frame's time × `speed` and poses the
-// bones. SetRig swaps the skeleton definition: the bones are bound anew by path and the
-// current state goes on, by name, in the new rig. A state the rig lacks is logged as a warning
-// once per name and changes nothing. A bone that is missing or destroyed is skipped.
+// is given. Every Update advances the playhead by the frame's time × `speed` and poses the
+// bones. SetRig swaps the skeleton definition: the bones are bound anew by path (at the first
+// pose after it) and the current state goes on, by name, in the new rig. A state the rig
+// lacks is logged as a warning once per name and changes nothing. A bone that is missing or
+// destroyed is skipped.
 #include <memory>
 #include <set>
 #include <string>

@@ -7,8 +7,9 @@
 // (a copy named "<name> (Instance)", made once per slot and owned by this renderer), so
 // changing what they return touches this renderer only. SetSharedMaterial(s) puts materials
 // into the slots as given (an instance given back into its own slot stays this renderer's, so
-// "read materials(), change one entry, set them back" does not copy again). A rigged model is a tree of bone objects; its body is a renderer
-// whose mesh has one sub-mesh per material slot (skin, shirt, face...).
+// "read materials(), change one entry, set them back" does not copy again).
+// A rigged model is a tree of bone objects; its body is a renderer whose mesh has one
+// sub-mesh per material slot (skin, shirt, face...).
 #include <memory>
 #include <vector>
 

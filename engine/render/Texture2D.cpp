@@ -42,7 +42,9 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
     return pixels_[static_cast<size_t>(Index(x, y))];
 }
 
-void Texture2D::SetPixel(int x, int y, const Color& color) { SetPixel32(x, y, Color32::From(color)); }
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    SetPixel32(x, y, Color32::From(color));
+}
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (Contains(x, y)) pixels_[static_cast<size_t>(Index(x, y))] = color;

@@ -28,7 +28,8 @@ private:
 
 // A clip holding one level throughout, so the mix can be read sample by sample.
 std::shared_ptr<AudioClip> Level(const char* name, float level, int samples) {
-    return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<size_t>(samples), level));
+    return std::make_shared<AudioClip>(name,
+                                       std::vector<float>(static_cast<size_t>(samples), level));
 }
 
 // At 1/60 s a frame renders 800 samples; the hum lasts 6 frames, the click a frame and a half.

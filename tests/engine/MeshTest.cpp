@@ -43,8 +43,9 @@ TEST_F(MeshTest, DataThatDoesNotFitIsLoggedAndChangesNothing) {
     quad.SetIndices({0, 1});
     quad.SetIndices({0, 1, 2}, {{0, 6}});
     EXPECT_EQ(log.lines().size(), 4u);
-    EXPECT_TRUE(log.Contains("Mesh 'Quad' was given an index beyond its 4 vertices; nothing changed",
-                             engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains(
+        "Mesh 'Quad' was given an index beyond its 4 vertices; nothing changed",
+        engine::LogLevel::Error));
     EXPECT_EQ(quad.revision(), before);
     EXPECT_EQ(quad.indices().size(), 6u);
     EXPECT_TRUE(quad.normals().empty());

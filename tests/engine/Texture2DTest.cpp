@@ -60,7 +60,9 @@ TEST(Texture2DTest, WrongSizedWritesAreLoggedAndIgnored) {
 TEST(Texture2DTest, ReadsOutsideFollowTheWrapMode) {
     Texture2D texture(3, 2);
     for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) texture.SetPixel32(x, y, Color32{uint8_t(x), uint8_t(y), 0, 255});
+        for (int x = 0; x < 3; ++x) {
+            texture.SetPixel32(x, y, Color32{uint8_t(x), uint8_t(y), 0, 255});
+        }
     }
     struct Case {
         int x, y;
