@@ -1,5 +1,6 @@
 #include "engine/platform/FrameLoop.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@ void FrameLoop::RunFrame(float deltaTime) {
     scene_.Update();
     scene_.ResumeRoutines();
     scene_.LateUpdate();
+    Audio::Advance(deltaTime);
     scene_.FlushDestroyed();
     scene_.ApplyPendingLoad();
     Settings::EndFrame();

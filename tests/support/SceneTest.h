@@ -2,6 +2,7 @@
 // SceneTest: a fixture with a scene, a frame loop at 1/60 s and a fresh clock.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Settings::Close();
+        engine::Audio::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.

@@ -1,0 +1,78 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+int CheckedSide(int side, const std::string& name) {
+    if (side >= 1) return side;
+    Log::Error("Texture '" + name + "' cannot have a side of " + std::to_string(side) +
+               " pixels; using 1");
+    return 1;
+}
+
+int Wrap(int coordinate, int size, Texture2D::WrapMode mode) {
+    if (mode == Texture2D::WrapMode::Clamp) return std::clamp(coordinate, 0, size - 1);
+    const int wrapped = coordinate % size;
+    return wrapped < 0 ? wrapped + size : wrapped;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, std::string textureName)
+    : name(std::move(textureName)),
+      width_(CheckedSide(width, name)),
+      height_(CheckedSide(height, name)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+
+int Texture2D::Index(int x, int y) const {
+    return Wrap(y, height_, wrapMode) * width_ + Wrap(x, width_, wrapMode);
+}
+
+bool Texture2D::Contains(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_;
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    return pixels_[static_cast<size_t>(Index(x, y))];
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    SetPixel32(x, y, Color32::From(color));
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    if (Contains(x, y)) pixels_[static_cast<size_t>(Index(x, y))] = color;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> colors(pixels_.size());
+    std::transform(pixels_.begin(), pixels_.end(), colors.begin(),
+                   [](Color32 pixel) { return pixel.ToColor(); });
+    return colors;
+}
+
+bool Texture2D::CheckSize(size_t count) const {
+    if (count == pixels_.size()) return true;
+    Log::Error("Texture '" + name + "' is " + std::to_string(width_) + "x" +
+               std::to_string(height_) + " but was given " + std::to_string(count) +
+               " pixels; nothing written");
+    return false;
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) {
+    if (!CheckSize(colors.size())) return;
+    std::transform(colors.begin(), colors.end(), pixels_.begin(), Color32::From);
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if (!CheckSize(colors.size())) return;
+    std::copy(colors.begin(), colors.end(), pixels_.begin());
+}
+
+}  // namespace engine

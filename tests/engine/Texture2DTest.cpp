@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/LogCapture.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::Texture2D;
+
+TEST(Texture2DTest, PixelsWrittenReadBackAndApplyBumpsTheRevision) {
+    Texture2D texture(4, 3, "Board");
+    EXPECT_EQ(texture.GetPixel32(2, 1), (Color32{0, 0, 0, 0}));
+
+    texture.SetPixel(2, 1, Color{1.0f, 0.5f, 0.0f, 1.0f});
+    texture.SetPixel32(0, 2, Color32{10, 20, 30, 40});
+    // Writes alone upload nothing.
+    EXPECT_EQ(texture.revision(), 0u);
+    texture.Apply();
+    EXPECT_EQ(texture.revision(), 1u);
+
+    EXPECT_EQ(texture.GetPixel32(2, 1), (Color32{255, 128, 0, 255}));
+    EXPECT_FLOAT_EQ(texture.GetPixel(2, 1).g, 128.0f / 255.0f);
+    // Rows run from the bottom up: (x, y) sits at y × width + x.
+    const std::vector<Color32> raw = texture.GetPixels32();
+    EXPECT_EQ(raw[1 * 4 + 2], (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(texture.pixels()[2 * 4 + 0], (Color32{10, 20, 30, 40}));
+
+    std::vector<Color> colors = texture.GetPixels();
+    ASSERT_EQ(colors.size(), 12u);
+    colors[5] = Color{0.0f, 0.0f, 1.0f, 0.25f};
+    texture.SetPixels(colors);
+    texture.Apply();
+    EXPECT_EQ(texture.revision(), 2u);
+    EXPECT_EQ(texture.GetPixel32(1, 1), (Color32{0, 0, 255, 64}));
+    EXPECT_EQ(texture.GetPixel32(0, 2), (Color32{10, 20, 30, 40}));
+}
+
+TEST(Texture2DTest, WrongSizedWritesAreLoggedAndIgnored) {
+    engine::LogCapture log;
+    Texture2D texture(2, 2, "Board");
+    texture.SetPixels32(std::vector<Color32>(3, Color32{1, 1, 1, 1}));
+    texture.SetPixels(std::vector<Color>{});
+    texture.SetPixel(2, 0, Color{1.0f});
+    texture.SetPixel(0, -1, Color{1.0f});
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("Texture 'Board' is 2x2 but was given 3 pixels; nothing written",
+                             engine::LogLevel::Error));
+    for (Color32 pixel : texture.pixels()) EXPECT_EQ(pixel, (Color32{0, 0, 0, 0}));
+
+    Texture2D empty(0, -4, "Empty");
+    EXPECT_EQ(empty.width(), 1);
+    EXPECT_EQ(empty.height(), 1);
+    EXPECT_EQ(log.lines().size(), 4u);
+}
+
+TEST(Texture2DTest, ReadsOutsideFollowTheWrapMode) {
+    Texture2D texture(3, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            texture.SetPixel32(x, y, Color32{uint8_t(x), uint8_t(y), 0, 255});
+        }
+    }
+    struct Case {
+        int x, y;
+        Texture2D::WrapMode mode;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {3, 0, Texture2D::WrapMode::Repeat, {0, 0, 0, 255}},
+        {-1, 3, Texture2D::WrapMode::Repeat, {2, 1, 0, 255}},
+        {3, -5, Texture2D::WrapMode::Clamp, {2, 0, 0, 255}},
+        {-7, 9, Texture2D::WrapMode::Clamp, {0, 1, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        texture.wrapMode = c.mode;
+        EXPECT_EQ(texture.GetPixel32(c.x, c.y), c.expected) << c.x << ", " << c.y;
+    }
+}
+
+}  // namespace
