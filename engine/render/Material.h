@@ -18,6 +18,9 @@ public:
     std::string name;
     Color color{1.0f};
     std::shared_ptr<Texture2D> mainTexture;
+    // Blends with what lies behind by the texture's and the colour's alpha; a colour alpha
+    // below 1 blends too.
+    bool transparent = false;
 
     explicit Material(std::string materialName = "", const Color& tint = Color{1.0f},
                       std::shared_ptr<Texture2D> texture = nullptr)

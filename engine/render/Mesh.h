@@ -13,6 +13,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
+#include "engine/render/AssetId.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ public:
     // The box around the positions, kept up to date by SetVertices.
     const Bounds& bounds() const { return bounds_; }
     uint64_t revision() const { return revision_; }
+    // Unique for the life of the process, so a renderer's caches never mistake a new one for
+    // an old one that lived at the same address.
+    uint64_t id() const { return id_; }
 
     void SetVertices(std::vector<Vec3> positions);
     void SetNormals(std::vector<Vec3> normals);
@@ -66,6 +70,7 @@ private:
     std::vector<SubMesh> subMeshes_;
     Bounds bounds_;
     uint64_t revision_ = 0;
+    uint64_t id_ = NextAssetId();
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Color32.h"
+#include "engine/render/AssetId.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     uint64_t revision() const { return revision_; }
+    // Unique for the life of the process, so a renderer's caches never mistake a new one for
+    // an old one that lived at the same address.
+    uint64_t id() const { return id_; }
     // The raw pixels, for uploads.
     const std::vector<Color32>& pixels() const { return pixels_; }
 
@@ -57,6 +61,7 @@ private:
     int height_;
     std::vector<Color32> pixels_;
     uint64_t revision_ = 0;
+    uint64_t id_ = NextAssetId();
 };
 
 }  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+namespace {
+
+// True when a sphere lies at least partly inside the clip volume of `viewProjection`.
+bool SphereVisible(const Mat4& viewProjection, const Vec3& center, float radius) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    const Vec4 planes[] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                           m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const Vec4& plane : planes) {
+        const float length = glm::length(Vec3(plane));
+        if (glm::dot(Vec3(plane), center) + plane.w < -radius * length) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::tuple<const Mesh*, int, const Texture2D*> DrawList::BatchKey(const Item& item) {
+    return {item.mesh, item.subMesh, item.texture};
+}
+
+namespace {
+
+bool IsSeeThrough(const Material& material) {
+    return material.transparent || material.color.a < 0.999f;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+    instances.clear();
+    particles.clear();
+    opaqueItems_.clear();
+    transparentItems_.clear();
+    culled = 0;
+}
+
+void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, int screenHeight) {
+    Clear();
+    view = camera.worldToCameraMatrix();
+    projection = camera.projectionMatrix();
+    cameraPosition = camera.transform().position();
+    const Camera::Rect& rect = camera.rect;
+    viewport = {rect.x * screenWidth, rect.y * screenHeight, rect.width * screenWidth,
+                rect.height * screenHeight};
+    if (const Light* sun = Light::main()) {
+        toLight = -sun->transform().forward();
+        lightColor = sun->color * sun->intensity;
+    } else {
+        lightColor = Color(0.0f);
+    }
+    Collect(scene, camera);
+    // Opaque draws go in state order, so equal meshes and textures end up side by side.
+    std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
+        return BatchKey(a) < BatchKey(b);
+    });
+    Group(opaqueItems_, opaque);
+    // Far to near, so nearer see-through surfaces blend over farther ones.
+    std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    Group(transparentItems_, transparent);
+}
+
+void DrawList::Collect(const Scene& scene, const Camera& camera) {
+    const Mat4 viewProjection = projection * view;
+    const Transform& eye = camera.transform();
+    const Vec3 right = eye.right();
+    const Vec3 up = eye.up();
+    stack_.assign(scene.roots().rbegin(), scene.roots().rend());
+    while (!stack_.empty()) {
+        const Transform* node = stack_.back();
+        stack_.pop_back();
+        const GameObject& object = node->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        for (const auto& component : object.components()) {
+            if (!component->isActiveAndEnabled()) continue;
+            if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+                AddRenderer(*renderer, viewProjection);
+            } else if (auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
+                AddParticles(*system, right, up);
+            }
+        }
+        const auto& children = node->children();
+        stack_.insert(stack_.end(), children.rbegin(), children.rend());
+    }
+}
+
+void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection) {
+    const Mesh* mesh = renderer.mesh.get();
+    const auto& slots = renderer.sharedMaterials();
+    if (!mesh || mesh->indices().empty() || slots.empty()) return;
+    const Mat4 model = renderer.transform().localToWorldMatrix();
+    const Bounds& bounds = mesh->bounds();
+    const Vec3 center = Vec3(model * Vec4(bounds.center, 1.0f));
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                  glm::length(Vec3(model[2]))});
+    if (!SphereVisible(viewProjection, center, glm::length(bounds.extents) * scale)) {
+        ++culled;
+        return;
+    }
+    const float depth = glm::length(center - cameraPosition);
+    const int subMeshes = std::max(mesh->subMeshCount(), 1);
+    for (int i = 0; i < subMeshes; ++i) {
+        const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();
+        if (!material) continue;
+        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth};
+        (IsSeeThrough(*material) ? transparentItems_ : opaqueItems_).push_back(item);
+    }
+}
+
+void DrawList::AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up) {
+    const Color tint = system.material ? system.material->color : Color(1.0f);
+    static constexpr Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        const float half = p.size * 0.5f;
+        for (const Vec2& corner : corners) {
+            particles.push_back({p.position + (right * corner.x + up * corner.y) * half, corner,
+                                 p.color * tint});
+        }
+    }
+}
+
+void DrawList::Group(const std::vector<Item>& items, std::vector<Batch>& batches) {
+    for (const Item& item : items) {
+        const Batch* last = batches.empty() ? nullptr : &batches.back();
+        if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture)) {
+            batches.push_back({item.mesh, item.subMesh, item.texture,
+                               static_cast<int>(instances.size()), 0});
+        }
+        instances.push_back({item.model, item.color});
+        ++batches.back().instanceCount;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// DrawList: one frame of the world as a renderer draws it, built on the CPU from the scene.
+//
+// Build() walks the active objects for MeshRenderers and ParticleSystems, keeps what the
+// camera can see, and groups the rest into batches: every sub-mesh drawn with the same mesh
+// and texture becomes one instanced draw, whatever the materials' colours. Opaque batches are
+// sorted to share state; see-through ones (a material colour with alpha below 1, or a material
+// marked transparent) are drawn after them, far to near. Particles become camera-facing quads.
+// The lists keep their storage from frame to frame, so a steady frame allocates nothing.
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+class Scene;
+class Texture2D;
+class MeshRenderer;
+class Transform;
+class ParticleSystem;
+
+class DrawList {
+public:
+    struct Instance {
+        Mat4 model;
+        Color color;
+    };
+    struct Batch {
+        const Mesh* mesh = nullptr;
+        int subMesh = 0;
+        const Texture2D* texture = nullptr;  // nullptr: plain colour
+        int firstInstance = 0;
+        int instanceCount = 0;
+    };
+    struct ParticleVertex {
+        Vec3 position;
+        Vec2 corner;  // -1..1 across the quad, for the soft round shape
+        Color color;
+    };
+
+    // The view.
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 cameraPosition{0.0f};
+    Vec4 viewport{0.0f};  // x, y, width, height in pixels
+    // The light.
+    Vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the sun
+    Color lightColor{0.0f};
+    std::vector<Batch> opaque;
+    std::vector<Batch> transparent;
+    std::vector<Instance> instances;
+    std::vector<ParticleVertex> particles;  // four per particle, in quad order
+    int culled = 0;
+
+    void Build(const Scene& scene, const Camera& camera, int screenWidth, int screenHeight);
+    void Clear();
+
+private:
+    struct Item {
+        const Mesh* mesh;
+        int subMesh;
+        const Texture2D* texture;
+        Mat4 model;
+        Color color;
+        float depth;
+    };
+
+    void Collect(const Scene& scene, const Camera& camera);
+    void AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection);
+    void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
+    void Group(const std::vector<Item>& items, std::vector<Batch>& batches);
+    static std::tuple<const Mesh*, int, const Texture2D*> BatchKey(const Item& item);
+
+    std::vector<Item> opaqueItems_;
+    std::vector<Item> transparentItems_;
+    std::vector<const Transform*> stack_;
+};
+
+}  // namespace engine
