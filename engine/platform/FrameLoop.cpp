@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void FrameLoop::RunFrame(float deltaTime) {
     scene_.StartPending();
     scene_.Update();
     scene_.ResumeRoutines();
+    TweenSystem::Advance();
     scene_.LateUpdate();
     scene_.FlushDestroyed();
     scene_.ApplyPendingLoad();

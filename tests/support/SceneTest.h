@@ -6,6 +6,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace test {
 
@@ -14,6 +15,7 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Settings::Close();
+        engine::TweenSystem::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.
