@@ -21,7 +21,7 @@ void EulerTrack::Begin(Object& target) {
 
 void EulerTrack::Apply(Object& target, float eased) {
     auto& transform = static_cast<Transform&>(target);
-    const Quat rotation = math::Euler(start_ + turn_ * eased);
+    const Quat rotation = math::Euler(eased == 1.0f ? end_ : start_ + turn_ * eased);
     if (local_) {
         transform.localRotation = rotation;
     } else {

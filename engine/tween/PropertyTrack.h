@@ -13,9 +13,9 @@ public:
     PropertyTrack(const T& end, Access access) : end_(end), access_(std::move(access)) {}
 
     void Begin(Object& target) override { start_ = access_.Get(target); }
-    // Not clamped: Back and Elastic overshoot the end on purpose.
+    // Not clamped: Back and Elastic overshoot the end on purpose. The end itself is exact.
     void Apply(Object& target, float eased) override {
-        access_.Set(target, start_ + (end_ - start_) * eased);
+        access_.Set(target, eased == 1.0f ? end_ : start_ + (end_ - start_) * eased);
     }
 
 private:

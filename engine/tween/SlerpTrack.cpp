@@ -18,7 +18,7 @@ void SlerpTrack::Begin(Object& target) {
 void SlerpTrack::Apply(Object& target, float eased) {
     auto& transform = static_cast<Transform&>(target);
     // glm's slerp takes the shorter arc and, unlike math::Slerp, lets Back and Elastic overshoot.
-    const Quat rotation = glm::normalize(glm::slerp(start_, end_, eased));
+    const Quat rotation = eased == 1.0f ? end_ : glm::normalize(glm::slerp(start_, end_, eased));
     if (local_) {
         transform.localRotation = rotation;
     } else {
