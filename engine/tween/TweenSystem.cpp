@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -18,9 +17,25 @@ constexpr double TimeSlack = 1e-6;
 
 enum class Outcome { Running, Finished, Lost, Gone };
 
+// Records in blocks of 256: a record stays put while a callback builds more tweens, and
+// neighbours share cache lines (a deque's blocks would hold three records of this size).
+class RecordBlocks {
+public:
+    TweenRecord& operator[](uint32_t index) { return blocks_[index / BlockSize][index % BlockSize]; }
+    uint32_t size() const { return size_; }
+    void Grow() {
+        if (size_ % BlockSize == 0) blocks_.push_back(std::make_unique<TweenRecord[]>(BlockSize));
+        ++size_;
+    }
+
+private:
+    static constexpr uint32_t BlockSize = 256;
+    std::vector<std::unique_ptr<TweenRecord[]>> blocks_;
+    uint32_t size_ = 0;
+};
+
 struct Store {
-    // A deque, so a record stays put while a callback builds more tweens.
-    std::deque<TweenRecord> records;
+    RecordBlocks records;
     // The tweens and sequences advanced on their own, in the order they were built.
     std::vector<uint32_t> running;
     std::vector<uint32_t> freeSlots;
@@ -46,7 +61,7 @@ bool LinkHolds(const TweenRecord& record) {
 }
 
 bool IsAlive(TweenId id) {
-    const Store& store = TheStore();
+    Store& store = TheStore();
     return id.generation != 0 && id.index < store.records.size() &&
            store.records[id.index].generation == id.generation;
 }
@@ -66,12 +81,9 @@ void Retire(uint32_t index) {
     }
 }
 
-// Runs a callback moved out of its record, so rebuilding the record cannot touch it; an
-// exception is logged and ends only the callback.
-void RunCallback(std::function<void()>& slot) {
-    if (!slot) return;
-    const std::function<void()> callback = std::move(slot);
-    slot = nullptr;
+// An exception is logged and ends only the callback.
+void RunCallback(const std::function<void()>& callback) {
+    if (!callback) return;
     try {
         callback();
     } catch (const std::exception& e) {
@@ -82,7 +94,8 @@ void RunCallback(std::function<void()>& slot) {
 }
 
 void Finish(uint32_t index) {
-    std::function<void()> callback = std::move(RecordAt(index).onComplete);
+    // Taken out of the record first, so that the completion can only ever run once.
+    const std::function<void()> callback = std::move(RecordAt(index).onComplete);
     Retire(index);
     RunCallback(callback);
 }
@@ -95,7 +108,8 @@ float LoopFraction(const TweenRecord& record, double t, bool finished) {
         loop = record.loops - 1;
     } else if (record.duration > 0.0f) {
         const double cycles = t / record.duration;
-        loop = static_cast<int64_t>(std::floor(cycles));
+        // Most tweens are in their first loop; floor is only needed past it.
+        loop = cycles < 1.0 ? 0 : static_cast<int64_t>(std::floor(cycles));
         within = cycles - static_cast<double>(loop);
     }
     // Yoyo plays odd loops backwards in time, so the ease runs mirrored on the way back.
@@ -123,8 +137,12 @@ Outcome PlayTween(uint32_t index, double elapsed) {
     return Outcome::Finished;
 }
 
-double MemberLength(TweenId member) {
-    return IsAlive(member) ? RecordAt(member.index).playLength() : 0.0;
+double StepLength(const SequenceStep& step) {
+    switch (step.kind) {
+        case SequenceStep::Kind::Interval: return step.seconds;
+        case SequenceStep::Kind::Callback: return 0.0;
+        default: return IsAlive(step.member) ? RecordAt(step.member.index).playLength() : 0.0;
+    }
 }
 
 // Places each step on the sequence's timeline: Append after everything so far, Join with
@@ -135,11 +153,7 @@ void LayOut(TweenRecord& sequence) {
     for (SequenceStep& step : sequence.steps) {
         step.at = step.kind == SequenceStep::Kind::Join ? lastStart : end;
         lastStart = step.at;
-        const double length = step.kind == SequenceStep::Kind::Interval ? step.seconds
-                              : step.kind == SequenceStep::Kind::Callback
-                                  ? 0.0
-                                  : MemberLength(step.member);
-        end = std::max(end, step.at + length);
+        end = std::max(end, step.at + StepLength(step));
     }
     sequence.length = end;
 }
@@ -269,8 +283,8 @@ TweenId TweenSystem::Add(TweenRecord&& record) {
     Store& store = TheStore();
     uint32_t index;
     if (store.freeSlots.empty()) {
-        index = static_cast<uint32_t>(store.records.size());
-        store.records.emplace_back();
+        index = store.records.size();
+        store.records.Grow();
     } else {
         index = store.freeSlots.back();
         store.freeSlots.pop_back();

@@ -182,10 +182,14 @@ TEST_F(SequenceTest, AKilledOrDestroyedTargetEndsTheWholeSequenceSilently) {
     }
 }
 
-TEST_F(SequenceTest, CallbacksRunOnceInTheirPlaceAndMayKillTheirSequence) {
+TEST_F(SequenceTest, CallbacksRunOnceInTheirPlaceAndMayBuildOrKill) {
     Sequence::Create()
         .AppendInterval(0.25f)
-        .AppendCallback(Note("callback"))
+        .AppendCallback([this] {
+            Note("callback")();
+            // Enough to make the store grow while the sequence is being played.
+            for (int i = 0; i < 1000; ++i) Tween::Scale(*other, 2.0f, 1.0f);
+        })
         .AppendInterval(0.25f)
         .OnComplete(Note("sequence"));
     Sequence stopped;
