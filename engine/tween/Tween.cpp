@@ -60,6 +60,9 @@ struct FunctionAccess {
     void Set(Object&, const T& value) const { setter(value); }
 };
 
+using FloatAccess = FunctionAccess<float, std::function<void(float)>>;
+using ColorAccess = FunctionAccess<Color, std::function<void(const Color&)>>;
+
 struct AlphaAccess {
     std::function<Color()> getter;
     std::function<void(const Color&)> setter;
@@ -152,19 +155,18 @@ Tween Tween::LocalPath(Transform& transform, std::vector<Vec3> points, float dur
 
 Tween Tween::To(const Object& target, std::function<float()> getter,
                 std::function<void(float)> setter, float end, float duration) {
-    return Build(target, duration,
-                 Track(end, FunctionAccess<float, std::function<void(float)>>{std::move(getter), std::move(setter)}));
+    return Build(target, duration, Track(end, FloatAccess{std::move(getter), std::move(setter)}));
 }
 
 Tween Tween::To(const Object& target, std::function<Color()> getter,
                 std::function<void(const Color&)> setter, const Color& end, float duration) {
-    return Build(target, duration,
-                 Track(end, FunctionAccess<Color, std::function<void(const Color&)>>{std::move(getter), std::move(setter)}));
+    return Build(target, duration, Track(end, ColorAccess{std::move(getter), std::move(setter)}));
 }
 
 Tween Tween::Fade(const Object& target, std::function<Color()> getter,
                   std::function<void(const Color&)> setter, float endAlpha, float duration) {
-    return Build(target, duration, Track(endAlpha, AlphaAccess{std::move(getter), std::move(setter)}));
+    return Build(target, duration,
+                 Track(endAlpha, AlphaAccess{std::move(getter), std::move(setter)}));
 }
 
 Tween Tween::SetEase(Ease ease) {

@@ -1,7 +1,7 @@
 #pragma once
 // Tweens: values moved over time along an easing curve.
 //
-//   Tween::Move(transform(), target, 1.0f).SetEase(Ease::InOutSine).OnComplete([this] { Arrive(); });
+//   Tween::Move(transform(), target, 1.0f).SetEase(Ease::InOutSine).OnComplete([this] { Sit(); });
 //   Tween::LocalRotate(door, Vec3{0, -90, 0}, 0.5f);          // each Euler angle the shortest way
 //   Tween::LocalMove(marker, Axis::Y, y + 0.15f, 0.6f).SetLoops(-1, LoopType::Yoyo);
 //   Sequence::Create()                                       // see Sequence.h
@@ -30,8 +30,8 @@
 // counts from frame N+1: its first advance adds frame N+1's time. It completes in the first
 // frame whose accumulated time reaches delay + duration x loops (within a microsecond), which
 // is the frame in which a routine's Wait of that length begun in frame N resumes: at 1/60 s a
-// 1.78 s tween built in frame N completes in frame N+107. Completion sets the exact end value,
-// then runs OnComplete once.
+// 1.78 s tween built in frame N completes in frame N+107. Completion sets the exact final value
+// (the end, or the start after an even number of yoyo loops), then runs OnComplete once.
 //
 // Lifetimes. A Tween is a small handle (slot and generation); it reads as inactive once the
 // tween has completed or been killed, and every call on an inactive handle does nothing.

@@ -21,7 +21,9 @@ enum class Outcome { Running, Finished, Lost, Gone };
 // neighbours share cache lines (a deque's blocks would hold three records of this size).
 class RecordBlocks {
 public:
-    TweenRecord& operator[](uint32_t index) { return blocks_[index / BlockSize][index % BlockSize]; }
+    TweenRecord& operator[](uint32_t index) {
+        return blocks_[index / BlockSize][index % BlockSize];
+    }
     uint32_t size() const { return size_; }
     void Grow() {
         if (size_ % BlockSize == 0) blocks_.push_back(std::make_unique<TweenRecord[]>(BlockSize));

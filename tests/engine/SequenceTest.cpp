@@ -87,7 +87,7 @@ TEST_F(SequenceTest, AGradeStampCompletesOnceInTheFrameItsTimeIsReached) {
 
 TEST_F(SequenceTest, JoinedTweensRunTogetherAndTheNextAppendWaitsForTheLongest) {
     Sequence::Create()
-        .Append(Tween::Move(*stamp, {2, 0, 0}, 0.5f).SetEase(Ease::OutSine).OnComplete(Note("move")))
+        .Append(Tween::Move(*stamp, {2, 0, 0}, 0.5f).SetEase(Ease::OutSine).OnComplete(Note("go")))
         .Join(Tween::Scale(*stamp, 1.5f, 0.5f).SetEase(Ease::OutBack).OnComplete(Note("scale")))
         .Join(Tween::Scale(*other, 3.0f, 0.3f).OnComplete(Note("short")))
         .Append(Tween::Move(*stamp, Axis::Y, 1.0f, 0.2f).OnComplete(Note("after")))
@@ -99,7 +99,7 @@ TEST_F(SequenceTest, JoinedTweensRunTogetherAndTheNextAppendWaitsForTheLongest) 
     EXPECT_EQ(stamp->position(), Vec3(2, 1, 0));
     EXPECT_EQ(other->localScale, Vec3(3.0f));
     const std::map<std::string, std::string> expected{
-        {"move", "30 "}, {"scale", "30 "}, {"short", "18 "}, {"after", "42 "}, {"sequence", "42 "}};
+        {"go", "30 "}, {"scale", "30 "}, {"short", "18 "}, {"after", "42 "}, {"sequence", "42 "}};
     EXPECT_EQ(finished, expected);
 }
 
