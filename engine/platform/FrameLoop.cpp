@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void FrameLoop::RunFrame(float deltaTime) {
     scene_.StartPending();
     scene_.Update();
     scene_.ResumeRoutines();
+    TweenSystem::Advance();
     scene_.LateUpdate();
     Audio::Advance(deltaTime);
     scene_.FlushDestroyed();

@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace test {
 
@@ -16,6 +17,7 @@ protected:
         engine::Time::Reset();
         engine::Settings::Close();
         engine::Audio::Reset();
+        engine::TweenSystem::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.
