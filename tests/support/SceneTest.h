@@ -5,6 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/FrameLoop.h"
 
 namespace test {
@@ -14,6 +17,9 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Settings::Close();
+        engine::Input::Reset();
+        engine::Screen::Reset();
+        engine::EventSystem::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.
