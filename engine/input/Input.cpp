@@ -138,8 +138,8 @@ void PublishTouches() {
     State& state = TheState();
     state.touches.clear();
     for (const Finger& finger : state.fingers) {
-        state.touches.push_back({finger.id, PhaseOf(finger), finger.position,
-                                 finger.position - finger.lastFramePosition});
+        const Vec2 delta = finger.pressed ? Vec2(0.0f) : finger.position - finger.lastFramePosition;
+        state.touches.push_back({finger.id, PhaseOf(finger), finger.position, delta});
     }
 }
 
