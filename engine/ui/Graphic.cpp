@@ -1,13 +1,13 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject().GetComponent<RectTransform>();
+    if (!rectTransform_) rectTransform_ = gameObject().GetComponent<RectTransform>();
+    return rectTransform_.Get();
 }
 
 Color Graphic::displayColor() const {

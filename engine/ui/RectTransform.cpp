@@ -20,6 +20,15 @@ void WriteLocalXY(Transform& transform, const Vec2& position) {
     transform.localPosition.y = position.y;
 }
 
+// The local pose seen on the screen plane: position, turn about z and scale, as a 2D affine
+// map (interface elements turn only about z).
+glm::mat3 PlanarPose(const Transform& pose) {
+    const Vec3 x = pose.localRotation * Vec3(pose.localScale.x, 0.0f, 0.0f);
+    const Vec3 y = pose.localRotation * Vec3(0.0f, pose.localScale.y, 0.0f);
+    return {Vec3(x.x, x.y, 0.0f), Vec3(y.x, y.y, 0.0f),
+            Vec3(pose.localPosition.x, pose.localPosition.y, 1.0f)};
+}
+
 }  // namespace
 
 void RectTransform::Layout(const RectTransform* parent) const {
@@ -29,6 +38,7 @@ void RectTransform::Layout(const RectTransform* parent) const {
         if (!canvas_) {
             // Outside any interface: keep the size, leave the Transform alone.
             rect_ = {-pivot * sizeDelta, sizeDelta};
+            toScreen_ = PlanarPose(pose);
             return;
         }
         // The root covers the screen; its Transform maps canvas units to pixels.
@@ -39,6 +49,7 @@ void RectTransform::Layout(const RectTransform* parent) const {
         pose.localRotation = math::Identity;
         pose.localScale = {scale, scale, 1.0f};
         rect_ = {-pivot * (screen / scale), screen / scale};
+        toScreen_ = PlanarPose(pose);
         return;
     }
     canvas_ = parent->canvas_;
@@ -52,6 +63,7 @@ void RectTransform::Layout(const RectTransform* parent) const {
     writtenPosition_ = reference + anchoredPosition_;
     WriteLocalXY(pose, writtenPosition_);
     rect_ = {-pivot * size, size};
+    toScreen_ = parent->toScreen_ * PlanarPose(pose);
 }
 
 void RectTransform::LayoutChain() const {
@@ -81,20 +93,13 @@ Canvas* RectTransform::canvas() const {
     return canvas_;
 }
 
-glm::mat3 RectTransform::LocalToScreen() const {
-    const Mat4 world = transform().localToWorldMatrix();
-    return {Vec3(world[0].x, world[0].y, 0.0f), Vec3(world[1].x, world[1].y, 0.0f),
-            Vec3(world[3].x, world[3].y, 1.0f)};
-}
-
 std::array<Vec2, 4> RectTransform::ScreenCorners() const {
     LayoutChain();
-    const glm::mat3 toScreen = LocalToScreen();
     const Vec2 lo = rect_.min;
     const Vec2 hi = rect_.max();
     std::array<Vec2, 4> corners{Vec2{lo.x, lo.y}, Vec2{lo.x, hi.y}, Vec2{hi.x, hi.y},
                                 Vec2{hi.x, lo.y}};
-    for (Vec2& corner : corners) corner = Vec2(toScreen * Vec3(corner, 1.0f));
+    for (Vec2& corner : corners) corner = Vec2(toScreen_ * Vec3(corner, 1.0f));
     return corners;
 }
 
@@ -117,10 +122,9 @@ Rect RectTransform::CanvasRect() const {
 
 std::optional<Vec2> RectTransform::ToLocal(const Vec2& screenPoint) const {
     if (!canvas_) return std::nullopt;
-    const glm::mat3 toScreen = LocalToScreen();
-    const float determinant = toScreen[0][0] * toScreen[1][1] - toScreen[1][0] * toScreen[0][1];
+    const float determinant = toScreen_[0][0] * toScreen_[1][1] - toScreen_[1][0] * toScreen_[0][1];
     if (!(std::abs(determinant) > 1e-12f)) return std::nullopt;
-    return Vec2(glm::inverse(toScreen) * Vec3(screenPoint, 1.0f));
+    return Vec2(glm::inverse(toScreen_) * Vec3(screenPoint, 1.0f));
 }
 
 std::optional<Vec2> RectTransform::ScreenPointToLocal(const Vec2& screenPoint) const {
@@ -130,7 +134,7 @@ std::optional<Vec2> RectTransform::ScreenPointToLocal(const Vec2& screenPoint) c
 
 Vec2 RectTransform::LocalPointToScreen(const Vec2& localPoint) const {
     LayoutChain();
-    return Vec2(LocalToScreen() * Vec3(localPoint, 1.0f));
+    return Vec2(toScreen_ * Vec3(localPoint, 1.0f));
 }
 
 bool RectTransform::LaidOutContains(const Vec2& screenPoint) const {

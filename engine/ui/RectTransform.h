@@ -6,7 +6,8 @@
 // element's own rectangle) is the point that sits at the anchored position, measured from the
 // anchors' reference point (the pivot's place between anchorMin and anchorMax), and the point
 // the element turns and scales about. Turning and scaling are the object's Transform: its
-// local rotation about z (positive turns counter-clockwise on the screen) and its local scale.
+// local rotation about z (positive turns counter-clockwise on the screen; turns about x and y
+// are not shown) and its local scale in x and y.
 //
 // The parent is the Transform parent's RectTransform; the root of an interface carries a
 // Canvas, whose rectangle is the whole screen. Each RectTransform keeps its Transform's local
@@ -66,13 +67,14 @@ private:
     // Screen point to local point for an element that is laid out.
     std::optional<Vec2> ToLocal(const Vec2& screenPoint) const;
     bool LaidOutContains(const Vec2& screenPoint) const;
-    glm::mat3 LocalToScreen() const;
 
     mutable Vec2 anchoredPosition_{0.0f};
     // The Transform's local x and y as this component last wrote them; anything else means the
     // Transform was moved from outside.
     mutable Vec2 writtenPosition_{0.0f};
     mutable Rect rect_{};
+    // Local points to screen pixels, as of the last layout.
+    mutable glm::mat3 toScreen_{1.0f};
     mutable Canvas* canvas_ = nullptr;
 };
 
