@@ -34,15 +34,16 @@ void BuildCanvas(engine::Scene& scene) {
     GameObject& root = scene.CreateObject("Canvas");
     root.AddComponent<engine::Canvas>();
     for (int panel = 0; panel < 50; ++panel) {
-        const Vec2 cell{static_cast<float>(panel % 10) / 10.0f, static_cast<float>(panel / 10) / 5.0f};
-        auto& back = AddWidget<engine::Image>(scene, root, "panel", cell, cell + Vec2(0.1f, 0.2f),
-                                              {-8, -8});
+        const Vec2 cell{static_cast<float>(panel % 10) / 10.0f,
+                        static_cast<float>(panel / 10) / 5.0f};
+        auto& back =
+            AddWidget<engine::Image>(scene, root, "panel", cell, cell + Vec2(0.1f, 0.2f), {-8, -8});
         GameObject& box = back.gameObject();
         AddWidget<engine::Image>(scene, box, "picture", {0, 0.5f}, {1, 1}, {-4, -4});
-        auto& button = AddWidget<engine::Button>(scene, box, "button", {0.5f, 0}, {0.5f, 0},
-                                                 {120, 40});
-        auto& label = AddWidget<engine::Text>(scene, button.gameObject(), "label", {0, 0},
-                                              {1, 1}, {0, 0});
+        auto& button =
+            AddWidget<engine::Button>(scene, box, "button", {0.5f, 0}, {0.5f, 0}, {120, 40});
+        auto& label =
+            AddWidget<engine::Text>(scene, button.gameObject(), "label", {0, 0}, {1, 1}, {0, 0});
         label.text = "<b>Buy</b> <color=yellow>20</color>";
         button.gameObject().AddComponent<engine::Image>();
         for (int icon = 0; icon < 6; ++icon) {

@@ -130,8 +130,7 @@ void ForgetLastFrame() {
 TouchPhase PhaseOf(const Finger& finger) {
     if (finger.pressed) return TouchPhase::Began;
     if (finger.released) return TouchPhase::Ended;
-    return finger.position != finger.lastFramePosition ? TouchPhase::Moved
-                                                       : TouchPhase::Stationary;
+    return finger.position != finger.lastFramePosition ? TouchPhase::Moved : TouchPhase::Stationary;
 }
 
 void PublishTouches() {

@@ -61,8 +61,8 @@ void BindingTable::Insert(std::string_view name, Operation operation) {
 }
 
 BindingTable::Argument BindingTable::ParseArgument(const std::string& name,
-                                                   const Operation& operation,
-                                                   const json* value, const Site& site) const {
+                                                   const Operation& operation, const json* value,
+                                                   const Site& site) const {
     const auto kind = static_cast<int>(operation.argument);
     if (operation.argument == ArgumentKind::None) {
         if (value) Fail(site, Quoted(name) + " takes no argument, not " + value->dump());
@@ -95,8 +95,10 @@ BindingTable::Call BindingTable::ParseCall(const json& entry, const Site& site) 
             } else if (key == "target" && value.is_string()) {
                 target = &value;
             } else {
-                Fail(site, "a call has a string \"call\", an \"arg\" and a string \"target\", "
-                           "not " + Quoted(key) + ": " + value.dump());
+                Fail(site,
+                     "a call has a string \"call\", an \"arg\" and a string \"target\", "
+                     "not " +
+                         Quoted(key) + ": " + value.dump());
             }
         }
         if (!name) Fail(site, "a call needs a string \"call\": " + entry.dump());
@@ -150,7 +152,8 @@ BindingTable::Action BindingTable::Bind(const json& binding, const Site& site) c
     const bool list = binding.is_array() && !binding.empty() && !binding[0].is_string();
     std::vector<Action> actions;
     if (list) {
-        for (const json& entry : binding) actions.push_back(MakeAction(ParseCall(entry, site), site));
+        for (const json& entry : binding)
+            actions.push_back(MakeAction(ParseCall(entry, site), site));
     } else {
         actions.push_back(MakeAction(ParseCall(binding, site), site));
     }

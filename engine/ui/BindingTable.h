@@ -49,9 +49,8 @@ public:
 
     template <typename C, typename R>
     void Add(std::string_view name, R (C::*operation)()) {
-        Register<C>(name, ArgumentKind::None, [operation](C& self, const Argument&) {
-            (self.*operation)();
-        });
+        Register<C>(name, ArgumentKind::None,
+                    [operation](C& self, const Argument&) { (self.*operation)(); });
     }
     template <typename C, typename R>
     void Add(std::string_view name, R (C::*operation)(int)) {
@@ -66,7 +65,7 @@ public:
         });
     }
     template <typename C, typename R, typename S>
-        requires std::is_convertible_v<const std::string&, S>
+    requires std::is_convertible_v<const std::string&, S>
     void Add(std::string_view name, R (C::*operation)(S)) {
         Register<C>(name, ArgumentKind::String, [operation](C& self, const Argument& argument) {
             (self.*operation)(std::get<std::string>(argument));

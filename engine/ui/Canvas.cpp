@@ -7,37 +7,25 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void Canvas::LayOutTree(const GameObject& object, const RectTransform* parent) {
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) return;
-    rect->Layout(parent);
-    for (const Transform* child : object.transform().children()) {
-        LayOutTree(child->gameObject(), rect);
-    }
-}
-
-void Canvas::Collect(const GameObject& object, const RectTransform* parent,
-             std::vector<Graphic*>& graphics) {
-    if (!object.activeInHierarchy()) return;
+void Canvas::LayOutTree(const GameObject& object, const RectTransform* parent,
+                        std::vector<Graphic*>* graphics) {
+    if (graphics && !object.activeInHierarchy()) return;
     const auto* rect = object.GetComponent<RectTransform>();
     // Without a rectangle there is nothing to lay out children in.
     if (!rect) return;
     rect->Layout(parent);
-    for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->isActiveAndEnabled()) graphics.push_back(graphic);
+    if (graphics) {
+        for (const auto& component : object.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->isActiveAndEnabled()) graphics->push_back(graphic);
+        }
     }
     for (const Transform* child : object.transform().children()) {
-        Collect(child->gameObject(), rect, graphics);
+        LayOutTree(child->gameObject(), rect, graphics);
     }
-}
-
-void Canvas::Awake() {
-    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
 float Canvas::scaleFactor() const {
@@ -49,11 +37,11 @@ float Canvas::scaleFactor() const {
 
 Vec2 Canvas::size() const { return Screen::size() / scaleFactor(); }
 
-void Canvas::LayOut() const { LayOutTree(gameObject(), nullptr); }
+void Canvas::LayOut() const { LayOutTree(gameObject(), nullptr, nullptr); }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> graphics;
-    Collect(gameObject(), nullptr, graphics);
+    LayOutTree(gameObject(), nullptr, &graphics);
     return graphics;
 }
 

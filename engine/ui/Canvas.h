@@ -1,7 +1,7 @@
 #pragma once
-// Canvas: the root of a screen-overlay interface. Put it on a root object of the scene; the
-// object's RectTransform (added in Awake when missing) then covers the whole screen and every
-// element under it is laid out in it.
+// Canvas: the root of a screen-overlay interface. Put it on a root object of the scene. It is
+// that object's RectTransform (add no other): its rectangle is the whole screen, whatever its
+// anchors say, and every element under it is laid out in it.
 //
 // Scaling: the interface is authored at referenceResolution (1920x1080) and scaled by
 //     scale = 2 ^ lerp(log2(w / 1920), log2(h / 1080), matchWidthOrHeight)
@@ -11,23 +11,20 @@
 // order of their objects among the scene's roots; the later one draws on top.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class GameObject;
 class Graphic;
-class RectTransform;
 class Scene;
 
-class Canvas : public Component {
+class Canvas : public RectTransform {
 public:
     Vec2 referenceResolution{1920.0f, 1080.0f};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
-
-    void Awake() override;
 
     float scaleFactor() const;
     // The canvas's size in canvas units.
@@ -44,9 +41,10 @@ public:
     static std::vector<Canvas*> InDrawOrder(const Scene& scene);
 
 private:
-    static void LayOutTree(const GameObject& object, const RectTransform* parent);
-    static void Collect(const GameObject& object, const RectTransform* parent,
-                        std::vector<Graphic*>& graphics);
+    // Lays out `object` and everything under it; given `graphics`, only what is active, and
+    // appends its enabled graphics in drawing order.
+    static void LayOutTree(const GameObject& object, const RectTransform* parent,
+                           std::vector<Graphic*>* graphics);
 };
 
 }  // namespace engine

@@ -33,7 +33,8 @@ bool Image::IsFilledAtFraction(const Vec2& fraction) const {
     if (fillAmount_ <= 0.0f) return false;
     switch (fillMethod) {
         case FillMethod::Horizontal:
-            return (fillOrigin == FillOrigin::Right ? 1.0f - fraction.x : fraction.x) <= fillAmount_;
+            return (fillOrigin == FillOrigin::Right ? 1.0f - fraction.x : fraction.x) <=
+                   fillAmount_;
         case FillMethod::Vertical:
             return (fillOrigin == FillOrigin::Top ? 1.0f - fraction.y : fraction.y) <= fillAmount_;
         case FillMethod::Radial360: {

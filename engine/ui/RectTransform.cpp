@@ -34,7 +34,7 @@ glm::mat3 PlanarPose(const Transform& pose) {
 void RectTransform::Layout(const RectTransform* parent) const {
     Transform& pose = transform();
     if (!parent) {
-        canvas_ = gameObject().GetComponent<Canvas>();
+        canvas_ = dynamic_cast<const Canvas*>(this);
         if (!canvas_) {
             // Outside any interface: keep the size, leave the Transform alone.
             rect_ = {-pivot * sizeDelta, sizeDelta};
@@ -88,7 +88,7 @@ Rect RectTransform::rect() const {
     return rect_;
 }
 
-Canvas* RectTransform::canvas() const {
+const Canvas* RectTransform::canvas() const {
     LayoutChain();
     return canvas_;
 }

@@ -9,11 +9,11 @@
 // local rotation about z (positive turns counter-clockwise on the screen; turns about x and y
 // are not shown) and its local scale in x and y.
 //
-// The parent is the Transform parent's RectTransform; the root of an interface carries a
-// Canvas, whose rectangle is the whole screen. Each RectTransform keeps its Transform's local
-// position in step (x and y only), so world positions of interface objects are screen pixels
-// and moving the Transform (a tween, say) moves the anchored position with it. The step is
-// taken whenever a RectTransform is read or set (for its own chain of parents) and once a
+// The parent is the Transform parent's RectTransform; the root of an interface is a Canvas
+// (itself a RectTransform), whose rectangle is the whole screen. Each RectTransform keeps its
+// Transform's local position in step (x and y only), so world positions of interface objects are
+// screen pixels and moving the Transform (a tween, say) moves the anchored position with it. The
+// step is taken whenever a RectTransform is read or set (for its own chain of parents) and once a
 // frame for every canvas, before Update (EventSystem::Process).
 //
 // Interface units: local coordinates of a rectangle, y up, in canvas units (the reference
@@ -41,7 +41,7 @@ public:
     // The rectangle in local coordinates: its lower-left corner is -pivot * size.
     Rect rect() const;
     // The root canvas above this element (or on it), or nullptr when it is not under one.
-    Canvas* canvas() const;
+    const Canvas* canvas() const;
     // The four corners in screen pixels: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec2, 4> ScreenCorners() const;
     // The smallest screen rectangle, in pixels, that holds the element.
@@ -75,7 +75,7 @@ private:
     mutable Rect rect_{};
     // Local points to screen pixels, as of the last layout.
     mutable glm::mat3 toScreen_{1.0f};
-    mutable Canvas* canvas_ = nullptr;
+    mutable const Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine

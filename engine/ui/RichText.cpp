@@ -33,7 +33,9 @@ std::string Lower(std::string_view text) {
 }
 
 Color FromRgba(uint32_t rgba) {
-    auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xffu) / 255.0f; };
+    auto channel = [rgba](int shift) {
+        return static_cast<float>((rgba >> shift) & 0xffu) / 255.0f;
+    };
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 

@@ -24,7 +24,7 @@ public:
     };
 
     std::string text;
-    std::string font;  // the font's name; empty is the default font
+    std::string font;        // the font's name; empty is the default font
     float fontSize = 32.0f;  // canvas units
     Alignment alignment = Alignment::UpperLeft;
     bool richText = true;

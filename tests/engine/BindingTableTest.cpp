@@ -109,7 +109,8 @@ TEST_F(BindingTableTest, ABadBindingStopsWithOneLineNamingFileAndObject) {
             table.Bind(json::parse(c.binding), site);
             ADD_FAILURE() << c.binding << " was accepted";
         } catch (const BindingError& e) {
-            EXPECT_EQ(e.what(), std::string("content/shop.json: object \"BuyButton\": ") + c.problem);
+            EXPECT_EQ(e.what(),
+                      std::string("content/shop.json: object \"BuyButton\": ") + c.problem);
         }
     }
 }

@@ -126,8 +126,8 @@ TEST_F(EventSystemTest, EachFingerKeepsItsOwnHandler) {
     script.Press({660, 540}, 0).Press({1260, 540}, 1).Wait();
     script.MoveTo({1270, 540}, 1).Wait().Release(0).Release(1);
     RunFrames(3);
-    EXPECT_EQ(events, (Events{"a.down", "b.down", "b.drag10", "a.up", "a.click", "b.up",
-                              "b.click"}));
+    EXPECT_EQ(events,
+              (Events{"a.down", "b.down", "b.drag10", "a.up", "a.click", "b.up", "b.click"}));
 }
 
 TEST_F(EventSystemTest, TheFrontMostGraphicTakesThePressEvenWithoutAHandler) {
@@ -229,11 +229,11 @@ TEST_F(ButtonTest, AListenerDiesWithItsOwner) {
 TEST_F(ButtonTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     engine::LogCapture log;
     button.onClick.RemoveAllListeners();
-    button.onClick.AddListener([] { throw std::runtime_error("Service of type X is already registered."); });
+    button.onClick.AddListener([] { throw std::runtime_error("listener failed"); });
     button.onClick.AddListener([this] { ++clicks; });
     script.Tap(Centre);
     RunFrames(2);
-    EXPECT_TRUE(log.Contains("Service of type X is already registered.", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("listener failed", engine::LogLevel::Error));
     EXPECT_EQ(clicks, 1);
 }
 

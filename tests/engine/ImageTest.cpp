@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 
 #include "engine/ui/Image.h"
@@ -17,12 +18,18 @@ protected:
     // A 100x100 image; points are given as fractions of it from its lower-left corner.
     Image& image = Make<Image>("ring");
 
-    bool FilledAt(const Vec2& fraction) const { return image.IsFilledAt(fraction * 100.0f - 50.0f); }
+    bool FilledAt(const Vec2& fraction) const {
+        return image.IsFilledAt(fraction * 100.0f - 50.0f);
+    }
 };
 
 TEST_F(ImageTest, FillsShowTheRightPart) {
+    constexpr auto Across = Method::Horizontal;
+    constexpr auto Up = Method::Vertical;
+    constexpr auto Round = Method::Radial360;
+    constexpr bool Cw = true;
+    constexpr bool Ccw = false;
     struct Case {
-        const char* name;
         Method method;
         Origin origin;
         bool clockwise;
@@ -31,35 +38,36 @@ TEST_F(ImageTest, FillsShowTheRightPart) {
         bool filled;
     };
     const Case cases[] = {
-        {"left quarter, inside", Method::Horizontal, Origin::Left, true, 0.25f, {0.2f, 0.5f}, true},
-        {"left quarter, beyond", Method::Horizontal, Origin::Left, true, 0.25f, {0.3f, 0.5f}, false},
-        {"right quarter, inside", Method::Horizontal, Origin::Right, true, 0.25f, {0.8f, 0.5f}, true},
-        {"right quarter, left end", Method::Horizontal, Origin::Right, true, 0.25f, {0.2f, 0.5f}, false},
-        {"bottom half, low", Method::Vertical, Origin::Bottom, true, 0.5f, {0.5f, 0.4f}, true},
-        {"top half, low", Method::Vertical, Origin::Top, true, 0.5f, {0.5f, 0.4f}, false},
-        // A quarter sweep from twelve o'clock, clockwise: the upper-right quadrant.
-        {"radial top cw, upper right", Method::Radial360, Origin::Top, true, 0.25f, {0.75f, 0.75f}, true},
-        {"radial top cw, upper left", Method::Radial360, Origin::Top, true, 0.25f, {0.25f, 0.75f}, false},
-        {"radial top cw, lower right", Method::Radial360, Origin::Top, true, 0.25f, {0.75f, 0.25f}, false},
-        {"radial top ccw, upper left", Method::Radial360, Origin::Top, false, 0.25f, {0.25f, 0.75f}, true},
-        {"radial top ccw, upper right", Method::Radial360, Origin::Top, false, 0.25f, {0.75f, 0.75f}, false},
+        {Across, Origin::Left, Cw, 0.25f, {0.2f, 0.5f}, true},
+        {Across, Origin::Left, Cw, 0.25f, {0.3f, 0.5f}, false},
+        {Across, Origin::Right, Cw, 0.25f, {0.8f, 0.5f}, true},
+        {Across, Origin::Right, Cw, 0.25f, {0.2f, 0.5f}, false},
+        {Up, Origin::Bottom, Cw, 0.5f, {0.5f, 0.4f}, true},
+        {Up, Origin::Top, Cw, 0.5f, {0.5f, 0.4f}, false},
+        // A quarter from twelve o'clock clockwise is the upper-right quadrant.
+        {Round, Origin::Top, Cw, 0.25f, {0.75f, 0.75f}, true},
+        {Round, Origin::Top, Cw, 0.25f, {0.25f, 0.75f}, false},
+        {Round, Origin::Top, Cw, 0.25f, {0.75f, 0.25f}, false},
+        {Round, Origin::Top, Ccw, 0.25f, {0.25f, 0.75f}, true},
+        {Round, Origin::Top, Ccw, 0.25f, {0.75f, 0.75f}, false},
         // Half from six o'clock clockwise passes nine: the left half.
-        {"radial bottom cw half, left", Method::Radial360, Origin::Bottom, true, 0.5f, {0.25f, 0.5f}, true},
-        {"radial bottom cw half, right", Method::Radial360, Origin::Bottom, true, 0.5f, {0.75f, 0.5f}, false},
+        {Round, Origin::Bottom, Cw, 0.5f, {0.25f, 0.5f}, true},
+        {Round, Origin::Bottom, Cw, 0.5f, {0.75f, 0.5f}, false},
         // Three quarters from nine o'clock clockwise leave out only the lower-left quadrant.
-        {"radial left cw 3/4, lower left", Method::Radial360, Origin::Left, true, 0.75f, {0.25f, 0.25f}, false},
-        {"radial left cw 3/4, lower right", Method::Radial360, Origin::Left, true, 0.75f, {0.75f, 0.25f}, true},
-        {"radial empty, centre", Method::Radial360, Origin::Top, true, 0.0f, {0.5f, 0.5f}, false},
-        {"radial full, corner", Method::Radial360, Origin::Top, true, 1.0f, {0.01f, 0.01f}, true},
-        {"outside the rectangle", Method::Horizontal, Origin::Left, true, 1.0f, {1.2f, 0.5f}, false},
+        {Round, Origin::Left, Cw, 0.75f, {0.25f, 0.25f}, false},
+        {Round, Origin::Left, Cw, 0.75f, {0.75f, 0.25f}, true},
+        {Round, Origin::Top, Cw, 0.0f, {0.5f, 0.5f}, false},
+        {Round, Origin::Top, Cw, 1.0f, {0.01f, 0.01f}, true},
+        {Across, Origin::Left, Cw, 1.0f, {1.2f, 0.5f}, false},
     };
     image.type = Image::Type::Filled;
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         image.fillMethod = c.method;
         image.fillOrigin = c.origin;
         image.fillClockwise = c.clockwise;
         image.SetFillAmount(c.amount);
-        EXPECT_EQ(FilledAt(c.point), c.filled) << c.name;
+        EXPECT_EQ(FilledAt(c.point), c.filled) << "case " << i;
     }
 }
 

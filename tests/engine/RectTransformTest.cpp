@@ -35,9 +35,8 @@ TEST_F(RectTransformTest, CanvasScaleCountsWidthAndHeightEqually) {
         float scale;
     };
     const Case cases[] = {
-        {1920, 1080, 0.5f, 1.0f},         {3840, 2160, 0.5f, 2.0f},
-        {1280, 720, 0.5f, 2.0f / 3.0f},   {2400, 1080, 0.5f, Phone},
-        {2400, 1080, 0.0f, 1.25f},        {2400, 1080, 1.0f, 1.0f},
+        {1920, 1080, 0.5f, 1.0f},  {3840, 2160, 0.5f, 2.0f},  {1280, 720, 0.5f, 2.0f / 3.0f},
+        {2400, 1080, 0.5f, Phone}, {2400, 1080, 0.0f, 1.25f}, {2400, 1080, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         Screen::SetSize(c.width, c.height);
@@ -56,19 +55,27 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangleOnBothScreens) {
     };
     const float s = Phone;
     const Case cases[] = {
-        {"centred point anchors", {.size = {200, 100}},
+        {"centred point anchors",
+         {.size = {200, 100}},
          {{860, 490}, {200, 100}},
          {{1200 - 100 * s, 540 - 50 * s}, {200 * s, 100 * s}}},
         {"top-right corner, inset 20",
-         {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-20, -20},
+         {.anchorMin = {1, 1},
+          .anchorMax = {1, 1},
+          .pivot = {1, 1},
+          .position = {-20, -20},
           .size = {300, 80}},
          {{1600, 980}, {300, 80}},
          {{2400 - 320 * s, 1080 - 100 * s}, {300 * s, 80 * s}}},
-        {"stretched with a 20 margin", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-40, -40}},
+        {"stretched with a 20 margin",
+         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-40, -40}},
          {{20, 20}, {1880, 1040}},
          {{20 * s, 20 * s}, {2400 - 40 * s, 1080 - 40 * s}}},
         {"bottom bar, 10 up",
-         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 10},
+         {.anchorMin = {0, 0},
+          .anchorMax = {1, 0},
+          .pivot = {0.5f, 0},
+          .position = {0, 10},
           .size = {0, 120}},
          {{0, 10}, {1920, 120}},
          {{0, 10 * s}, {2400, 120 * s}}},
@@ -91,8 +98,11 @@ TEST_F(RectTransformTest, NestedRectanglesLayOutInTheirParent) {
     // The left half of the screen, and a child hanging 10 units off its right edge.
     auto& half = MakeRect("half", {.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .size = {0, 0}});
     auto& child = MakeRect("child",
-                           {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f},
-                            .position = {10, 0}, .size = {100, 50}},
+                           {.anchorMin = {1, 0.5f},
+                            .anchorMax = {1, 0.5f},
+                            .pivot = {0, 0.5f},
+                            .position = {10, 0},
+                            .size = {100, 50}},
                            &half.gameObject());
     ExpectNear(half.ScreenRect(), {{0, 0}, {960, 1080}});
     ExpectNear(child.ScreenRect(), {{970, 515}, {100, 50}});

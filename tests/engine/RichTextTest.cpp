@@ -42,9 +42,11 @@ TEST(RichTextTest, TagsBecomeStyledRuns) {
     const Case cases[] = {
         {"plain", {Styled("plain")}},
         {"a<color=#FF0000>b</color>c", {Styled("a"), Styled("b", Red), Styled("c")}},
-        // The side-image worksheet underlines one letter in green.
-        {"ca<u><color=#00FF00>t</color></u>s", {Styled("ca"), Styled("t", Green, false, true), Styled("s")}},
-        {"<color=red>r<color=blue>b</color>r</color>", {Styled("r", Red), Styled("b", Blue), Styled("r", Red)}},
+        // Nested tags: one underlined letter in another colour.
+        {"ca<u><color=#00FF00>t</color></u>s",
+         {Styled("ca"), Styled("t", Green, false, true), Styled("s")}},
+        {"<color=red>r<color=blue>b</color>r</color>",
+         {Styled("r", Red), Styled("b", Blue), Styled("r", Red)}},
         {"<b>bold <u>both</u></b> none",
          {Styled("bold ", White, true), Styled("both", White, true, true), Styled(" none")}},
         {"<COLOR=\"Yellow\">y</Color>", {Styled("y", {1, 1, 0, 1})}},
@@ -60,17 +62,8 @@ TEST(RichTextTest, TagsBecomeStyledRuns) {
 
 TEST(RichTextTest, MalformedOrUnknownTagsStayAsText) {
     const char* texts[] = {
-        "a < b > c",
-        "<i>x</i>",
-        "</b>x",
-        "x</color>",
-        "<color=#GG0000>x",
-        "<color=#12345>x",
-        "<color=nosuch>x",
-        "<color=>x",
-        "<>",
-        "x <b",
-        "<color=#FF0000",
+        "a < b > c",       "<i>x</i>",  "</b>x", "x</color>", "<color=#GG0000>x", "<color=#12345>x",
+        "<color=nosuch>x", "<color=>x", "<>",    "x <b",      "<color=#FF0000",
     };
     for (const char* text : texts) {
         EXPECT_EQ(RichText::Parse(text, White), Runs{Styled(text)}) << text;
