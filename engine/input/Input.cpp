@@ -194,7 +194,7 @@ Vec2 Input::keyboardAxes() {
     auto either = [](Key a, Key b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
     const Vec2 axes{either(Key::D, Key::Right) - either(Key::A, Key::Left),
                     either(Key::W, Key::Up) - either(Key::S, Key::Down)};
-    // A diagonal is as strong as a straight push, as on the touch joystick.
+    // A diagonal is as strong as a straight push, as on an analogue stick.
     const float length = glm::length(axes);
     return length > 1.0f ? axes / length : axes;
 }

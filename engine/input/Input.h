@@ -36,7 +36,8 @@ public:
     // This frame.
     static const std::vector<Touch>& touches();
     static int touchCount() { return static_cast<int>(touches().size()); }
-    // The touch of a finger, or nullptr when that finger is not down this frame.
+    // The touch of a finger, or nullptr when that finger is not down this frame. Valid until
+    // the next frame.
     static const Touch* FindTouch(int fingerId);
 
     static bool pointerPressed();

@@ -3,7 +3,7 @@
 //
 // Registering. Each class that controls can call lists its operations once, in
 // `static void Bindings(BindingTable&)` next to its declaration:
-//     table.Add("ShopManager.BuyShirt", &ShopManager::BuyShirt);
+//     table.Add("Shop.Buy", &Shop::Buy);
 // An operation is a member function taking nothing or one int, float or string.
 //
 // Binding. Content names a call as ["Class.Operation"] or ["Class.Operation", argument], or

@@ -1,7 +1,7 @@
 #pragma once
 // Toggle: an on/off switch. A click flips it; onValueChanged(isOn) fires only when the state
-// really changes, and never for SetIsOnWithoutNotify. The optional check-mark graphic is
-// enabled exactly while the toggle is on.
+// really changes, and never for SetIsOnWithoutNotify. A new toggle is on. The optional
+// check-mark graphic is enabled exactly while the toggle is on.
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
