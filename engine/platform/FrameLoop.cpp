@@ -4,12 +4,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
 void FrameLoop::RunFrame(float deltaTime) {
     Time::Advance(deltaTime);
+    Input::BeginFrame();
+    EventSystem::Process(scene_);
     scene_.StartPending();
     scene_.Update();
     scene_.ResumeRoutines();

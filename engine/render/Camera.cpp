@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 namespace {
@@ -38,9 +38,9 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
 
-float Camera::pixelWidth() const { return rect.width * static_cast<float>(Screen::width); }
+float Camera::pixelWidth() const { return rect.width * static_cast<float>(Screen::width()); }
 
-float Camera::pixelHeight() const { return rect.height * static_cast<float>(Screen::height); }
+float Camera::pixelHeight() const { return rect.height * static_cast<float>(Screen::height()); }
 
 float Camera::aspect() const {
     const float height = pixelHeight();
@@ -110,14 +110,14 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& worldPoint) const {
 Vec3 Camera::ScreenToViewportPoint(const Vec3& screenPoint) const {
     const float width = std::max(pixelWidth(), 1.0f);
     const float height = std::max(pixelHeight(), 1.0f);
-    return {(screenPoint.x - rect.x * static_cast<float>(Screen::width)) / width,
-            (screenPoint.y - rect.y * static_cast<float>(Screen::height)) / height,
+    return {(screenPoint.x - rect.x * static_cast<float>(Screen::width())) / width,
+            (screenPoint.y - rect.y * static_cast<float>(Screen::height())) / height,
             screenPoint.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(const Vec3& viewportPoint) const {
-    return {rect.x * static_cast<float>(Screen::width) + viewportPoint.x * pixelWidth(),
-            rect.y * static_cast<float>(Screen::height) + viewportPoint.y * pixelHeight(),
+    return {rect.x * static_cast<float>(Screen::width()) + viewportPoint.x * pixelWidth(),
+            rect.y * static_cast<float>(Screen::height()) + viewportPoint.y * pixelHeight(),
             viewportPoint.z};
 }
 

@@ -2,7 +2,7 @@
 // Camera: a perspective view of the world from its object's pose.
 //
 // The camera looks along its object's forward axis (+z) with +y up and +x right, as the world
-// does. Screen points are pixels of the whole screen (Screen::width x Screen::height), origin
+// does. Screen points are pixels of the whole screen (Screen::width() x Screen::height()), origin
 // bottom-left; viewport points are fractions of the camera's own `rect`, (0, 0) bottom-left and
 // (1, 1) top-right. The z of a screen or viewport point is the distance along forward.
 // The object's scale does not affect the view.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Screen.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "support/SceneTest.h"
@@ -25,6 +26,7 @@ const float aspect = 1280.0f / 720.0f;
 class CameraTest : public test::SceneTest {
 protected:
     void SetUp() override {
+        engine::Screen::SetSize(1280, 720);
         scene.Load(nullptr);
         engine::GameObject& object = scene.CreateObject("Main Camera");
         object.transform().localPosition = {1, 2, 3};

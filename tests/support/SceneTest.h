@@ -6,6 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -18,6 +21,9 @@ protected:
         engine::Settings::Close();
         engine::Audio::Reset();
         engine::TweenSystem::Reset();
+        engine::Input::Reset();
+        engine::Screen::Reset();
+        engine::EventSystem::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.
