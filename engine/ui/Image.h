@@ -26,6 +26,8 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool fillClockwise = true;
+    // Rounds the rectangle's corners by this radius, in canvas units (0: square corners).
+    float cornerRadius = 0.0f;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; a value that is not a number reads as 0.
