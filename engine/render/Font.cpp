@@ -55,6 +55,11 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error) {
     font->descent_ = descent * toEm;
     font->lineGap_ = lineGap * toEm;
     font->atlas_.assign(static_cast<size_t>(font->atlasSize_) * font->atlasSize_, 0);
+    for (int y = 0; y < SolidCorner; ++y) {
+        std::fill_n(font->atlas_.begin() + y * font->atlasSize_, SolidCorner, uint8_t{255});
+    }
+    font->shelfX_ = SolidCorner + 1;
+    font->shelfHeight_ = SolidCorner + 1;
 
     std::vector<char32_t> ascii;
     for (char32_t c = 32; c < 127; ++c) ascii.push_back(c);

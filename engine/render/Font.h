@@ -42,12 +42,15 @@ public:
     float lineHeight() const { return ascent_ - descent_ + lineGap_; }
 
     int atlasSize() const { return atlasSize_; }
+    // A texel well inside the atlas's solid corner: lines and boxes drawn with it are filled.
+    Vec2 solidUv() const { return Vec2(SolidCorner * 0.5f) / float(atlasSize_); }
     const std::vector<uint8_t>& atlas() const { return atlas_; }  // one byte a texel, row 0 on top
     int revision() const { return revision_; }
     // The distance value of the glyph edge, and texels of distance per unit of that value.
     static constexpr uint8_t EdgeValue = 128;
     static constexpr int Padding = 5;
     static constexpr float BakePixels = 40.0f;  // pixels per em in the atlas
+    static constexpr int SolidCorner = 4;        // texels of the solid block at (0, 0)
 
 private:
     Font() = default;

@@ -1,0 +1,38 @@
+#pragma once
+// GlTextureCache: the GPU copies of Texture2Ds. Bind() uploads a texture the first time it is
+// drawn and again only when its revision has moved on (rewriting in place, the cheap path for
+// a texture that changes every frame); textures not drawn for a few seconds are let go.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace engine {
+
+class Texture2D;
+
+class GlTextureCache {
+public:
+    GlTextureCache();
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // Binds to texture unit 0; nullptr binds plain white.
+    void Bind(const Texture2D* texture);
+    void EndFrame();
+
+private:
+    struct Entry {
+        GLuint name = 0;
+        uint64_t revision = 0;
+        int64_t lastUsed = 0;
+    };
+    void Upload(const Texture2D& texture, bool fresh);
+
+    std::unordered_map<uint64_t, Entry> entries_;
+    GLuint white_ = 0;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine
