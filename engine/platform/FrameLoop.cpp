@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void FrameLoop::RunFrame(float deltaTime) {
     scene_.Update();
     scene_.ResumeRoutines();
     scene_.LateUpdate();
+    Physics::DeliverTriggerEntries();
     scene_.FlushDestroyed();
     scene_.ApplyPendingLoad();
     Settings::EndFrame();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/FrameLoop.h"
 
 namespace test {
@@ -14,6 +15,7 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Settings::Close();
+        engine::Physics::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.
