@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -23,9 +24,20 @@ void ComposeWorldPose(const Transform& transform, Vec3& position, Quat& rotation
     }
 }
 
+// Compares every word without branching: this runs for every collider before every query.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    const auto* left = reinterpret_cast<const unsigned char*>(&a);
+    const auto* right = reinterpret_cast<const unsigned char*>(&b);
+    uint32_t difference = 0;
+    for (size_t offset = 0; offset < sizeof(T); offset += sizeof(uint32_t)) {
+        uint32_t x;
+        uint32_t y;
+        std::memcpy(&x, left + offset, sizeof x);
+        std::memcpy(&y, right + offset, sizeof y);
+        difference |= x ^ y;
+    }
+    return difference == 0;
 }
 
 template <typename T>
@@ -45,16 +57,16 @@ Collider& PhysicsBody::OwnerOf(const btCollisionObject& object) {
     return *static_cast<Collider*>(object.getUserPointer());
 }
 
-PhysicsBody::Snapshot PhysicsBody::Take() const {
-    Snapshot now;
-    ComposeWorldPose(owner_.transform(), now.position, now.rotation, now.scale);
+void PhysicsBody::Take(Snapshot& now) {
+    if (!transform_) transform_ = &owner_.transform();
+    ComposeWorldPose(*transform_, now.position, now.rotation, now.scale);
     now.center = owner_.localCenter();
     now.key = owner_.shapeKey();
-    return now;
 }
 
 void PhysicsBody::Sync(btCollisionWorld& world) {
-    const Snapshot now = Take();
+    Snapshot now;
+    Take(now);
     if (hasSnapshot_ && SameBits(now, built_)) return;
     const bool reshaped = !hasSnapshot_ || !SameBits(now.scale, built_.scale) ||
                           !SameBits(now.key, built_.key) || !inBulletWorld_;

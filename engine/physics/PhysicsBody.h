@@ -28,16 +28,17 @@ public:
     int slot = -1;  // place in the world's list of colliders; -1 while out of the world
 
 private:
-    // Only floats, so two snapshots compare bit for bit (a NaN equals itself there).
+    // Only floats, so two snapshots compare bit for bit (a NaN equals itself there). Left
+    // uninitialised: Take fills in every field.
     struct Snapshot {
-        Vec3 position{0.0f};
-        Quat rotation = math::Identity;
-        Vec3 scale{1.0f};
-        Vec3 center{0.0f};
-        Collider::ShapeKey key{};
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        Vec3 center;
+        Collider::ShapeKey key;
     };
 
-    Snapshot Take() const;
+    void Take(Snapshot& now);
     void Rebuild(btCollisionWorld& world, const Snapshot& now);
     void RemoveFromBulletWorld(btCollisionWorld& world);
     btTransform PoseOf(const Snapshot& now) const;
@@ -45,7 +46,8 @@ private:
     Collider& owner_;
     btCollisionObject object_;
     std::unique_ptr<btCollisionShape> shape_;
-    Snapshot built_;
+    const Transform* transform_ = nullptr;  // the owner's, once it is attached
+    Snapshot built_{};
     bool hasSnapshot_ = false;
     bool inBulletWorld_ = false;
 };
