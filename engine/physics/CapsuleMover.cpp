@@ -10,26 +10,31 @@ namespace {
 constexpr int MaxSlides = 4;
 constexpr int MaxPushes = 4;
 constexpr float MinMotion = 1e-5f;
+constexpr float MinStepProgress = 1e-3f;
 
 }  // namespace
 
 CapsuleMover::CapsuleMover(PhysicsWorld& world, btCollisionObject& body,
-                           const btCapsuleShape& shape, float skin, float slopeLimitDegrees)
+                           const btCapsuleShape& shape, const Options& options)
     : world_(world),
       body_(body),
-      sweepShape_(shape.getRadius() + skin, 2.0f * shape.getHalfHeight()),
-      skin_(skin),
-      minFloorY_(std::cos(glm::radians(slopeLimitDegrees))) {}
+      sweepShape_(shape.getRadius() + options.skin, 2.0f * shape.getHalfHeight()),
+      options_(options),
+      minFloorY_(std::cos(glm::radians(options.slopeLimitDegrees))) {}
 
 Vec3 CapsuleMover::Move(Vec3 centre, const Vec3& delta) {
     grounded_ = false;
     centre = PushOut(centre);
     const Vec3 lateral{delta.x, 0.0f, delta.z};
     const Vec3 vertical{0.0f, delta.y, 0.0f};
-    // Rising comes first and falling last, so a walk happens at the height it ends up on.
+    // Rising comes before the walk and falling after it, as in a jump or a step off a ledge.
     if (delta.y > 0.0f) centre = Slide(centre, vertical, Pass::Vertical);
     centre = Slide(centre, lateral, Pass::Lateral);
     if (delta.y <= 0.0f) centre = Slide(centre, vertical, Pass::Vertical);
+    // Walking on from the ground follows it down steps and slopes, and so stays grounded.
+    if (options_.startsGrounded && !grounded_ && delta.y <= 0.0f) {
+        if (const auto floor = FloorBelow(centre, options_.stepOffset)) centre = *floor;
+    }
     body_.setWorldTransform(bullet::Pose(centre));
     return centre;
 }
@@ -39,7 +44,7 @@ Vec3 CapsuleMover::PushOut(Vec3 centre) {
         body_.setWorldTransform(bullet::Pose(centre));
         const auto overlap = world_.DeepestPenetration(body_);
         if (!overlap) break;
-        centre += overlap->normal * (overlap->depth + skin_);
+        centre += overlap->normal * (overlap->depth + options_.skin);
     }
     return centre;
 }
@@ -52,6 +57,11 @@ Vec3 CapsuleMover::Slide(Vec3 centre, Vec3 motion, Pass pass) {
         const bool floor = IsFloor(hit->normal);
         grounded_ = grounded_ || floor;
         if (floor && pass == Pass::Vertical && motion.y < 0.0f) return centre;
+        if (!floor && pass == Pass::Lateral) {
+            if (const auto stepped = StepUp(centre, motion * (1.0f - hit->fraction))) {
+                return *stepped;
+            }
+        }
         Vec3 normal = hit->normal;
         if (!floor && pass == Pass::Lateral) {
             // A wall met while walking counts as upright, so sliding along it lifts nothing.
@@ -64,6 +74,29 @@ Vec3 CapsuleMover::Slide(Vec3 centre, Vec3 motion, Pass pass) {
         motion -= normal * glm::dot(motion, normal);
     }
     return centre;
+}
+
+std::optional<Vec3> CapsuleMover::StepUp(const Vec3& centre, const Vec3& motion) {
+    if (!options_.startsGrounded || options_.stepOffset <= 0.0f) return std::nullopt;
+    // Up by the step height (or less, under a ceiling), on over the edge, and down onto floor.
+    const Vec3 raised = Reach(centre, {0.0f, options_.stepOffset, 0.0f});
+    const Vec3 ahead = Reach(raised, motion);
+    // Raised, it must get on where it could not before; otherwise it is a wall to slide along.
+    if (glm::length(ahead - raised) < MinStepProgress) return std::nullopt;
+    return FloorBelow(ahead, raised.y - centre.y + options_.skin);
+}
+
+std::optional<Vec3> CapsuleMover::FloorBelow(const Vec3& centre, float depth) {
+    const Vec3 down{0.0f, -depth, 0.0f};
+    const auto hit = world_.Sweep(sweepShape_, centre, centre + down, body_);
+    if (!hit || !IsFloor(hit->normal)) return std::nullopt;
+    grounded_ = true;
+    return centre + down * hit->fraction;
+}
+
+Vec3 CapsuleMover::Reach(const Vec3& from, const Vec3& motion) {
+    const auto hit = world_.Sweep(sweepShape_, from, from + motion, body_);
+    return from + motion * (hit ? hit->fraction : 1.0f);
 }
 
 }  // namespace engine

@@ -53,8 +53,12 @@ void CharacterController::Move(const Vec3& delta) {
     if (!own.inBulletWorld()) return;
     btCollisionObject& object = own.object();
     const auto& shape = static_cast<const btCapsuleShape&>(*object.getCollisionShape());
-    const float skin = ClampOr(skinWidth, 0.0f, shape.getRadius(), 0.0f);
-    CapsuleMover mover(world, object, shape, skin, ClampOr(slopeLimit, 0.0f, 90.0f, 45.0f));
+    CapsuleMover::Options options;
+    options.skin = ClampOr(skinWidth, 0.0f, shape.getRadius(), 0.0f);
+    options.slopeLimitDegrees = ClampOr(slopeLimit, 0.0f, 90.0f, 45.0f);
+    options.stepOffset = ClampOr(stepOffset, 0.0f, height, 0.0f);
+    options.startsGrounded = grounded_;
+    CapsuleMover mover(world, object, shape, options);
     const Vec3 start = bullet::FromBullet(object.getWorldTransform().getOrigin());
     const Vec3 end = mover.Move(start, delta);
     grounded_ = mover.grounded();

@@ -5,9 +5,11 @@
 // Move(delta) sweeps the capsule along the horizontal part of delta, then the vertical part,
 // sliding along walls (a few sweeps each), so even a long step cannot pass through a thin wall.
 // A surface no steeper than `slopeLimit` is floor: moving down onto it stops there and counts as
-// ground; a steeper one is wall: the capsule slides along it but is never lifted by it.
-// Gravity is the caller's: move down every frame and read isGrounded. A capsule that starts a
-// Move inside a solid collider is first pushed out.
+// ground; a steeper one is wall: the capsule slides along it but is never lifted by it. From
+// the ground it walks up steps as high as `stepOffset` and follows the floor down as far, so
+// walking on level floor, or down a slope or a step, keeps it grounded even without a downward
+// part in delta. Gravity is the caller's: move down every frame and read isGrounded. A capsule
+// that starts a Move inside a solid collider is first pushed out.
 //
 // Switched off (SetEnabled(false) or an inactive object), it is out of the world: nothing meets
 // it, it enters no trigger, Move does nothing, and its transform can be set directly. Setting
@@ -23,6 +25,7 @@ public:
     float height = 2.0f;        // end to end
     float skinWidth = 0.02f;    // the gap kept between the capsule and what it touches
     float slopeLimit = 45.0f;   // degrees from level; steeper is wall
+    float stepOffset = 0.3f;    // the highest step walked up, and down, from the ground
 
     // Moves by `delta` in world units.
     void Move(const Vec3& delta);

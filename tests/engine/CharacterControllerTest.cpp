@@ -27,15 +27,18 @@ protected:
 };
 
 TEST_F(CharacterControllerTest, WalkedIntoAWallItSlidesAlongIt) {
+    Box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
     // The wall's face is the plane x = 2.
     Box("Wall", {2.5f, 1.0f, 0.0f}, {1.0f, 4.0f, 20.0f});
     auto& teacher = Character({0.0f, 0.0f, 0.0f});
-    for (int i = 0; i < 4; ++i) teacher.Move({1.0f, 0.0f, 1.0f});
+    for (int i = 0; i < 4; ++i) teacher.Move({1.0f, -0.05f, 1.0f});
     const Vec3 feet = Feet(teacher);
-    // Stopped at its radius plus the skin, kept its pace along the wall, and rose nowhere.
+    // Stopped at its radius plus the skin, kept its pace along the wall, and stayed on the
+    // floor (a skin above it).
     EXPECT_NEAR(feet.x, 2.0f - teacher.radius - teacher.skinWidth, 0.005f);
     EXPECT_NEAR(feet.z, 4.0f, 0.005f);
-    EXPECT_NEAR(feet.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(feet.y, teacher.skinWidth, 0.005f);
+    EXPECT_TRUE(teacher.isGrounded());
 }
 
 TEST_F(CharacterControllerTest, WalksIntoACornerWithoutEnteringEitherWall) {
@@ -66,14 +69,69 @@ TEST_F(CharacterControllerTest, LandsOnTheFloorUnderGravityAndStaysGrounded) {
     EXPECT_NEAR(velocityY, -2.0f - 9.81f * dt, 1e-4f);
 }
 
-TEST_F(CharacterControllerTest, AMoveWithoutDownwardPartIsNotGrounded) {
-    Box("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+TEST_F(CharacterControllerTest, WalkingOnFromTheGroundFollowsItDownAStepButNotALedge) {
+    Box("Floor", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
+    Box("Step", {4.0f, -0.7f, 0.0f}, {4.0f, 1.0f, 4.0f});
     auto& teacher = Character({0.0f, 0.0f, 0.0f});
     teacher.Move({0.0f, -0.1f, 0.0f});
     ASSERT_TRUE(teacher.isGrounded());
-    teacher.Move({0.1f, 0.0f, 0.0f});
+    // Level walking, with no downward part at all, stays on the ground.
+    teacher.Move({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(teacher.isGrounded());
+    // Down the step of 0.2 onto the lower floor.
+    teacher.Move({2.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(teacher.isGrounded());
+    EXPECT_NEAR(Feet(teacher).y, -0.2f + teacher.skinWidth, 0.005f);
+    // Off its far edge there is nothing within a step: it walks out into the air.
+    teacher.Move({4.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(teacher.isGrounded());
+    EXPECT_NEAR(Feet(teacher).y, -0.2f + teacher.skinWidth, 0.005f);
+    // From the air nothing is followed down.
+    teacher.Move({-3.5f, 0.0f, 0.0f});
     EXPECT_FALSE(teacher.isGrounded());
 }
+
+TEST_F(CharacterControllerTest, StepsOverALowRail) {
+    Box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
+    Box("Rail", {2.0f, 0.1f, 0.0f}, {0.05f, 0.2f, 10.0f});
+    auto& teacher = Character({0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 40; ++i) teacher.Move({0.1f, -0.05f, 0.0f});
+    EXPECT_GT(Feet(teacher).x, 3.0f);
+    EXPECT_NEAR(Feet(teacher).y, teacher.skinWidth, 0.005f);
+}
+
+struct StepCase {
+    float height;
+    bool climbs;  // by the default step offset of 0.3
+};
+
+class StepTest : public CharacterControllerTest,
+                 public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepTest, WalksUpStepsNoHigherThanTheStepOffset) {
+    Box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
+    // A platform whose edge is the plane x = 2.
+    const float height = GetParam().height;
+    Box("Platform", {4.0f, height / 2.0f, 0.0f}, {4.0f, height, 10.0f});
+    auto& teacher = Character({0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 30; ++i) teacher.Move({0.1f, -0.05f, 0.0f});
+    EXPECT_TRUE(teacher.isGrounded());
+    if (GetParam().climbs) {
+        EXPECT_NEAR(Feet(teacher).y, height + teacher.skinWidth, 0.005f);
+        EXPECT_GT(Feet(teacher).x, 2.5f);
+    } else {
+        EXPECT_NEAR(Feet(teacher).y, teacher.skinWidth, 0.005f);
+        EXPECT_LT(Feet(teacher).x, 2.0f - teacher.radius);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepTest,
+                         ::testing::Values(StepCase{0.1f, true}, StepCase{0.25f, true},
+                                           StepCase{0.4f, false}, StepCase{1.0f, false}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.height * 100)) +
+                                    "Centimetres";
+                         });
 
 TEST_F(CharacterControllerTest, ALongFrameDoesNotPassThroughAThinWall) {
     Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});

@@ -112,9 +112,12 @@ TEST_P(QuadTextureCoordTest, AHitOnAQuadReportsItsTextureCoordinate) {
     board.AddComponent<engine::MeshCollider>().SetQuad();
 
     const Vec3 target = board.transform().TransformPoint(Vec3(GetParam().local, 0.0f));
-    const auto hit = Physics::Raycast({target + Vec3(0.3f, 0.2f, 3.0f), {-0.3f, -0.2f, -3.0f}});
+    const Ray ray{target + Vec3(0.3f, 0.2f, 3.0f), {-0.3f, -0.2f, -3.0f}};
+    const auto hit = Physics::Raycast(ray);
     ASSERT_TRUE(hit);
     EXPECT_EQ(&hit->collider->gameObject(), &board);
+    // Its triangles wind towards its local +z, away from the ray; the normal faces the ray.
+    EXPECT_NEAR(glm::dot(hit->normal, -board.transform().forward()), 1.0f, 1e-4f);
     EXPECT_NEAR(hit->textureCoord.x, GetParam().textureCoord.x, 1e-3f);
     EXPECT_NEAR(hit->textureCoord.y, GetParam().textureCoord.y, 1e-3f);
     EXPECT_NEAR(glm::distance(hit->point, target), 0.0f, 1e-3f);
