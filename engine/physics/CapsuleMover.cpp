@@ -57,7 +57,7 @@ Vec3 CapsuleMover::Slide(Vec3 centre, Vec3 motion, Pass pass) {
         const bool floor = IsFloor(hit->normal);
         grounded_ = grounded_ || floor;
         if (floor && pass == Pass::Vertical && motion.y < 0.0f) return centre;
-        if (!floor && pass == Pass::Lateral) {
+        if (!floor && pass == Pass::Lateral && IsStepHigh(centre, hit->point)) {
             if (const auto stepped = StepUp(centre, motion * (1.0f - hit->fraction))) {
                 return *stepped;
             }
@@ -84,6 +84,11 @@ std::optional<Vec3> CapsuleMover::StepUp(const Vec3& centre, const Vec3& motion)
     // Raised, it must get on where it could not before; otherwise it is a wall to slide along.
     if (glm::length(ahead - raised) < MinStepProgress) return std::nullopt;
     return FloorBelow(ahead, raised.y - centre.y + options_.skin);
+}
+
+bool CapsuleMover::IsStepHigh(const Vec3& centre, const Vec3& contact) const {
+    const float feet = centre.y - sweepShape_.getHalfHeight() - sweepShape_.getRadius();
+    return contact.y <= feet + options_.skin + options_.stepOffset;
 }
 
 std::optional<Vec3> CapsuleMover::FloorBelow(const Vec3& centre, float depth) {

@@ -31,6 +31,8 @@ private:
     Vec3 PushOut(Vec3 centre);
     Vec3 Slide(Vec3 centre, Vec3 motion, Pass pass);
     std::optional<Vec3> StepUp(const Vec3& centre, const Vec3& motion);
+    // Whether a contact is low enough to be the edge of a step (a wall may touch anywhere).
+    bool IsStepHigh(const Vec3& centre, const Vec3& contact) const;
     std::optional<Vec3> FloorBelow(const Vec3& centre, float depth);
     // How far the capsule gets from `from` along `motion` before it meets something.
     Vec3 Reach(const Vec3& from, const Vec3& motion);

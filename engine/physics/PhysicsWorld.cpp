@@ -184,7 +184,8 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::Sweep(const btConvexShape& s
     world_.convexSweepTest(&shape, bullet::Pose(from), bullet::Pose(to), callback);
     if (!callback.hasHit()) return std::nullopt;
     return SweepHit{callback.m_closestHitFraction,
-                    glm::normalize(bullet::FromBullet(callback.m_hitNormalWorld))};
+                    glm::normalize(bullet::FromBullet(callback.m_hitNormalWorld)),
+                    bullet::FromBullet(callback.m_hitPointWorld)};
 }
 
 std::optional<PhysicsWorld::Penetration> PhysicsWorld::DeepestPenetration(

@@ -26,6 +26,7 @@ public:
     struct SweepHit {
         float fraction = 1.0f;  // of the way from start to end
         Vec3 normal{0.0f};      // of the surface met, facing the moving shape
+        Vec3 point{0.0f};       // where the shape touches it
     };
     struct Penetration {
         Vec3 normal{0.0f};  // the way out
