@@ -56,7 +56,8 @@ void CharacterController::Move(const Vec3& delta) {
     CapsuleMover::Options options;
     options.skin = ClampOr(skinWidth, 0.0f, shape.getRadius(), 0.0f);
     options.slopeLimitDegrees = ClampOr(slopeLimit, 0.0f, 90.0f, 45.0f);
-    options.stepOffset = ClampOr(stepOffset, 0.0f, height, 0.0f);
+    const float tallness = 2.0f * (shape.getHalfHeight() + shape.getRadius());
+    options.stepOffset = ClampOr(stepOffset, 0.0f, tallness, 0.0f);
     options.startsGrounded = grounded_;
     CapsuleMover mover(world, object, shape, options);
     const Vec3 start = bullet::FromBullet(object.getWorldTransform().getOrigin());

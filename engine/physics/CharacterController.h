@@ -2,8 +2,9 @@
 // CharacterController: an upright capsule that moves only when told to, by Move, colliding with
 // every solid collider and sliding along what it meets.
 //
-// Move(delta) sweeps the capsule along the horizontal part of delta, then the vertical part,
-// sliding along walls (a few sweeps each), so even a long step cannot pass through a thin wall.
+// Move(delta) sweeps the capsule along the horizontal and the vertical part of delta in turn
+// (rising before the walk, falling after it), sliding along what it meets, a few sweeps each,
+// so even a long step cannot pass through a thin wall. Lengths are in world units.
 // A surface no steeper than `slopeLimit` is floor: moving down onto it stops there and counts as
 // ground; a steeper one is wall: the capsule slides along it but is never lifted by it. From
 // the ground it walks up steps as high as `stepOffset` and follows the floor down as far, so
