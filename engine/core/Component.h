@@ -12,6 +12,8 @@
 //   OnEnable / OnDisable   when enabled-and-active changes.
 //   OnDestroy  at the end of the frame in which the object or component was destroyed, if the
 //              component had woken.
+//   OnTriggerEnter(other)  after LateUpdate, on the components of a trigger's object, when a
+//              CharacterController has come inside the trigger since the last frame.
 // An exception escaping a hook is logged as an error and ends that hook only.
 // Deactivating the object stops the component's routines; disabling the component does not.
 #include "engine/core/Object.h"
@@ -19,6 +21,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Scene;
 class Transform;
@@ -35,6 +38,7 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter([[maybe_unused]] Collider& other) {}
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;

@@ -5,8 +5,9 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void FrameLoop::RunFrame(float deltaTime) {
     scene_.ResumeRoutines();
     TweenSystem::Advance();
     scene_.LateUpdate();
+    Physics::DeliverTriggerEntries();
     Audio::Advance(deltaTime);
     scene_.FlushDestroyed();
     scene_.ApplyPendingLoad();

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -24,6 +25,7 @@ protected:
         engine::Input::Reset();
         engine::Screen::Reset();
         engine::EventSystem::Reset();
+        engine::Physics::Reset();
     }
 
     // Empties the scene while the test's own fixtures still live, so OnDestroy can use them.

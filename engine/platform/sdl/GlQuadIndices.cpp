@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/GlQuadIndices.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
