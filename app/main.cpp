@@ -1,4 +1,5 @@
-// quillmoor: parses the flags, opens the settings store, loads the school and runs the frames.
+// quillmoor: parses the flags, opens the settings store, loads the school and runs the frames,
+// in the window or headless.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/sdl/SdlRuntime.h"
+#include "game/scene/StartScene.h"
 
 namespace {
 
@@ -35,17 +38,25 @@ int main(int argc, char** argv) {
     engine::Settings::Open(options->dataDir.empty()
                                ? engine::LaunchOptions::DefaultDataDir("quillmoor")
                                : options->dataDir);
-    if (!options->headless) {
-        engine::Log::Warning("No window backend in this build yet; running headless");
-    }
 
     engine::Scene scene;
-    scene.Load(nullptr);
+    scene.Load(game::StartScene());
     engine::FrameLoop loop(scene);
     runningLoop = &loop;
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
-    loop.RunFixed(options->frames);
+
+    int status = 0;
+    if (options->headless) {
+        loop.RunFixed(options->frames);
+    } else {
+        engine::SdlRuntime::Options window;
+        window.width = options->width;
+        window.height = options->height;
+        window.frames = options->frames;
+        window.screenshot = options->screenshot;
+        status = engine::SdlRuntime::Run(scene, loop, window);
+    }
     runningLoop = nullptr;
-    return 0;
+    return status;
 }

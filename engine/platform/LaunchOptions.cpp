@@ -14,6 +14,16 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH", each side from 64 to 16384 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+        return false;
+    }
+    return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
 }  // namespace
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& arguments,
@@ -58,10 +68,25 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.dataDir = *text;
+        } else if (flag == "--screenshot") {
+            const std::string* text = value("a file name");
+            if (!text) return std::nullopt;
+            options.screenshot = *text;
+        } else if (flag == "--size") {
+            const std::string* text = value("a size such as 1280x720");
+            if (!text) return std::nullopt;
+            if (!ParseSize(*text, options.width, options.height)) {
+                error = "--size needs a size such as 1280x720, not '" + *text + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown flag '" + flag + "' (see README.md for the flags)";
             return std::nullopt;
         }
+    }
+    if (!options.screenshot.empty() && (options.headless || options.frames < 0)) {
+        error = "--screenshot needs the window and --frames N";
+        return std::nullopt;
     }
     return options;
 }

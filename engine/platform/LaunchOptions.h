@@ -6,6 +6,8 @@
 //   --seed N            seed the random generator
 //   --data-dir DIR      where settings.json lives
 //   --log-levels        start each log line with "I ", "W " or "E "
+//   --screenshot FILE   save the last frame as a PNG (with --frames; needs the window)
+//   --size WxH          the window's size in pixels (default 1280x720)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,9 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     std::string dataDir;  // empty: the user's data folder
     bool logLevels = false;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
 
     // Parses the arguments after the program name. On a bad one, returns nothing and puts a
     // one-line message in `error`.

@@ -9,7 +9,8 @@ using engine::LaunchOptions;
 TEST(LaunchOptionsTest, ParsesEveryFlag) {
     std::string error;
     const auto options = LaunchOptions::Parse(
-        {"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/q", "--log-levels"},
+        {"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/q", "--log-levels",
+         "--size", "1920x1080"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -17,6 +18,11 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->dataDir, "/tmp/q");
     EXPECT_TRUE(options->logLevels);
+    EXPECT_EQ(options->width, 1920);
+    EXPECT_EQ(options->height, 1080);
+    const auto windowed = LaunchOptions::Parse({"--frames", "3", "--screenshot", "shot.png"}, error);
+    ASSERT_TRUE(windowed) << error;
+    EXPECT_EQ(windowed->screenshot, "shot.png");
 
     const auto defaults = LaunchOptions::Parse({}, error);
     ASSERT_TRUE(defaults);
@@ -37,6 +43,11 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneLineNamingTheProblem) {
         {{"--frames", "12x"}, "'12x'"},
         {{"--seed", "99999999999"}, "--seed"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--size", "1280"}, "'1280'"},
+        {{"--size", "10x10"}, "'10x10'"},
+        {{"--size", "axb"}, "'axb'"},
+        {{"--screenshot", "a.png"}, "--screenshot needs"},
+        {{"--headless", "--frames", "2", "--screenshot", "a.png"}, "--screenshot needs"},
     };
     for (const auto& c : cases) {
         std::string error;

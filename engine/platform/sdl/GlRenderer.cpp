@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/platform/sdl/GlShaders.h"
+#include "engine/platform/sdl/GlTextureCache.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -20,6 +20,9 @@ struct Vertex {
 
 // What has not been drawn for this many frames is let go.
 constexpr int64_t KeepFrames = 300;
+// The sun's depth map: its size in texels and the half-width it covers, in metres.
+constexpr int ShadowMapSize = 1024;
+constexpr float ShadowRadius = 14.0f;
 
 void SetVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 
@@ -39,22 +42,10 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
     return vertices;
 }
 
-template <typename Cache, typename Release>
-void EvictStale(Cache& cache, int64_t frame, Release release) {
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsed > KeepFrames) {
-            release(it->second);
-            it = cache.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
-    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextureCache& textures, std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(textures));
     if (!renderer->Init(error)) return nullptr;
     return renderer;
 }
@@ -63,13 +54,36 @@ bool GlRenderer::Init(std::string& error) {
     world_ = GlProgram::Create(shaders::WorldVertex, shaders::WorldFragment, error);
     if (world_) sky_ = GlProgram::Create(shaders::SkyVertex, shaders::SkyFragment, error);
     if (sky_) particles_ = GlProgram::Create(shaders::ParticleVertex, shaders::ParticleFragment, error);
-    if (!particles_) return false;
+    if (particles_) shadow_ = GlProgram::Create(shaders::ShadowVertex, shaders::ShadowFragment, error);
+    if (!shadow_) return false;
+
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        error = "the shadow map's framebuffer is incomplete";
+        return false;
+    }
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyArray_);
     glGenVertexArrays(1, &particleArray_);
     glGenBuffers(1, &particleBuffer_);
-    glGenBuffers(1, &particleIndices_);
+    particleIndices_ = std::make_unique<GlQuadIndices>();
     glBindVertexArray(particleArray_);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
     using P = DrawList::ParticleVertex;
@@ -82,15 +96,7 @@ bool GlRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(P),
                           reinterpret_cast<void*>(offsetof(P, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices_);
     glBindVertexArray(0);
-
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return true;
 }
 
@@ -100,11 +106,10 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
     }
-    for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
-    glDeleteTextures(1, &white_);
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteTextures(1, &shadowMap_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &particleBuffer_);
-    glDeleteBuffers(1, &particleIndices_);
     glDeleteVertexArrays(1, &particleArray_);
     glDeleteVertexArrays(1, &emptyArray_);
 }
@@ -151,39 +156,14 @@ GlRenderer::GlMesh& GlRenderer::Upload(const Mesh& mesh) {
     return gl;
 }
 
-void GlRenderer::BindTexture(const Texture2D* texture) {
-    if (!texture) {
-        glBindTexture(GL_TEXTURE_2D, white_);
-        return;
-    }
-    GlTexture& gl = textures_[texture->id()];
-    gl.lastUsed = frame_;
-    const bool fresh = gl.name == 0;
-    if (fresh) glGenTextures(1, &gl.name);
-    glBindTexture(GL_TEXTURE_2D, gl.name);
-    if (!fresh && gl.revision == texture->revision()) return;
-
-    const bool smooth = texture->filterMode == Texture2D::FilterMode::Bilinear;
-    const GLint wrap = texture->wrapMode == Texture2D::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture->pixels().data());
-    } else {
-        // Same size: rewrite in place, the cheap path for a texture that changes every frame.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture->pixels().data());
-    }
-    if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    gl.revision = texture->revision();
-}
-
 void GlRenderer::Draw(const DrawList& list) {
     ++frame_;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.instances.size() * sizeof(DrawList::Instance)),
+                 list.instances.data(), GL_STREAM_DRAW);
+    DrawShadowMap(list);
+
     glViewport(static_cast<GLint>(list.viewport.x), static_cast<GLint>(list.viewport.y),
                static_cast<GLsizei>(list.viewport.z), static_cast<GLsizei>(list.viewport.w));
     glDepthMask(GL_TRUE);
@@ -196,10 +176,6 @@ void GlRenderer::Draw(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.instances.size() * sizeof(DrawList::Instance)),
-                 list.instances.data(), GL_STREAM_DRAW);
     DrawBatches(list, list.opaque);
 
     glEnable(GL_BLEND);
@@ -210,6 +186,66 @@ void GlRenderer::Draw(const DrawList& list) {
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawShadowMap(const DrawList& list) {
+    // Centre the map a little ahead of the camera, snapped to whole texels so that shadow edges
+    // do not crawl as the camera moves.
+    const Vec3 forward = Vec3(glm::inverse(list.view)[2]);
+    const Vec3 focus = list.cameraPosition + forward * (ShadowRadius * 0.7f);
+    const Vec3 up = std::abs(list.toLight.y) > 0.99f ? math::Forward : math::Up;
+    Mat4 lightView = glm::lookAtLH(Vec3(0.0f), -list.toLight, up);
+    const float texel = 2.0f * ShadowRadius / ShadowMapSize;
+    Vec3 center = Vec3(lightView * Vec4(focus, 1.0f));
+    center = glm::floor(center / texel) * texel;
+    const Mat4 projection = glm::orthoLH_NO(center.x - ShadowRadius, center.x + ShadowRadius,
+                                            center.y - ShadowRadius, center.y + ShadowRadius,
+                                            center.z - 60.0f, center.z + 60.0f);
+    const Mat4 lightViewProjection = projection * lightView;
+    // From clip space to the map's texture coordinates and depth.
+    shadowMatrix_ = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f)) *
+                    lightViewProjection;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast, so thin walls and open shapes shadow too.
+    glDisable(GL_CULL_FACE);
+    shadow_->Use();
+    glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    for (const DrawList::Batch& batch : list.opaque) {
+        BindBatch(batch);
+        DrawBatchElements(batch);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::BindBatch(const DrawList::Batch& batch) {
+    const GlMesh& mesh = Upload(*batch.mesh);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(DrawList::Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
+                              reinterpret_cast<void*>(base + column * sizeof(Vec4)));
+    }
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
+                          reinterpret_cast<void*>(base + offsetof(DrawList::Instance, color)));
+}
+
+void GlRenderer::DrawBatchElements(const DrawList::Batch& batch) {
+    const auto& subMeshes = batch.mesh->subMeshes();
+    const Mesh::SubMesh whole{0, static_cast<int>(batch.mesh->indices().size())};
+    const Mesh::SubMesh& part =
+        batch.subMesh < static_cast<int>(subMeshes.size()) ? subMeshes[batch.subMesh] : whole;
+    glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(part.indexStart * sizeof(uint32_t)),
+                            batch.instanceCount);
 }
 
 void GlRenderer::DrawSky(const DrawList& list) {
@@ -242,33 +278,21 @@ void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::B
     glUniform2f(world_->Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
                 look.fog ? look.fogEnd : 0.0f);
     glUniform1i(world_->Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(world_->Uniform("uShadowMap"), 1);
+    glUniformMatrix4fv(world_->Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
     const Texture2D* bound = nullptr;
     bool anyBound = false;
     for (const DrawList::Batch& batch : batches) {
-        const GlMesh& mesh = Upload(*batch.mesh);
-        glBindVertexArray(mesh.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(DrawList::Instance);
-        for (GLuint column = 0; column < 4; ++column) {
-            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
-                                  reinterpret_cast<void*>(base + column * sizeof(Vec4)));
-        }
-        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
-                              reinterpret_cast<void*>(base + offsetof(DrawList::Instance, color)));
+        BindBatch(batch);
         if (!anyBound || batch.texture != bound) {
-            BindTexture(batch.texture);
+            textures_.Bind(batch.texture);
             bound = batch.texture;
             anyBound = true;
         }
-        const auto& subMeshes = batch.mesh->subMeshes();
-        const Mesh::SubMesh whole{0, static_cast<int>(batch.mesh->indices().size())};
-        const Mesh::SubMesh& part =
-            batch.subMesh < static_cast<int>(subMeshes.size()) ? subMeshes[batch.subMesh] : whole;
-        glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(part.indexStart * sizeof(uint32_t)),
-                                batch.instanceCount);
+        DrawBatchElements(batch);
     }
 }
 
@@ -276,17 +300,7 @@ void GlRenderer::DrawParticles(const DrawList& list) {
     if (list.particles.empty()) return;
     const int quads = static_cast<int>(list.particles.size() / 4);
     glBindVertexArray(particleArray_);
-    if (quads * 6 > particleIndexCapacity_) {
-        std::vector<uint32_t> indices;
-        indices.reserve(static_cast<size_t>(quads) * 6);
-        for (uint32_t q = 0; q < static_cast<uint32_t>(quads); ++q) {
-            for (uint32_t corner : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(q * 4 + corner);
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
-        particleIndexCapacity_ = quads * 6;
-    }
+    particleIndices_->Bind(quads);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(list.particles.size() * sizeof(DrawList::ParticleVertex)),
@@ -301,12 +315,17 @@ void GlRenderer::DrawParticles(const DrawList& list) {
 }
 
 void GlRenderer::EndFrame() {
-    EvictStale(meshes_, frame_, [](GlMesh& mesh) {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        GlMesh& mesh = it->second;
+        if (frame_ - mesh.lastUsed <= KeepFrames) {
+            ++it;
+            continue;
+        }
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
-    });
-    EvictStale(textures_, frame_, [](GlTexture& texture) { glDeleteTextures(1, &texture.name); });
+        it = meshes_.erase(it);
+    }
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 // GlRenderer: draws a DrawList with OpenGL ES 3.0 into the current context.
 //
-// The sky first, then the opaque batches (one instanced draw each), the see-through batches
-// far to near, and the particles added on top. Meshes and textures are uploaded the first time
-// they are drawn and again only when their revision moves on; what has not been drawn for a
-// few seconds is let go.
+// First the sun's depth map (opaque batches seen from the sun, over a square around where the
+// camera looks), then the sky, the opaque batches (one instanced draw each) shaded with soft
+// shadows, the see-through batches far to near, and the particles added on top. Meshes and textures are uploaded the first time
+// they are drawn and again only when their revision moves on; a mesh not drawn for a few
+// seconds is let go. Textures come from the shared GlTextureCache.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -13,24 +14,23 @@
 #include <unordered_map>
 
 #include "engine/platform/sdl/GlProgram.h"
+#include "engine/platform/sdl/GlQuadIndices.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
+class GlTextureCache;
 class Mesh;
-class Texture2D;
 
 class GlRenderer {
 public:
-    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    static std::unique_ptr<GlRenderer> Create(GlTextureCache& textures, std::string& error);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Draw(const DrawList& list);
-    // Binds a texture for drawing, uploading it first when it changed. nullptr binds white.
-    void BindTexture(const Texture2D* texture);
-    // Lets go of meshes and textures unused for a while; once a frame, after drawing.
+    // Lets go of meshes unused for a while; once a frame, after drawing.
     void EndFrame();
 
 private:
@@ -39,27 +39,26 @@ private:
         uint64_t revision = 0;
         int64_t lastUsed = 0;
     };
-    struct GlTexture {
-        GLuint name = 0;
-        uint64_t revision = 0;
-        int64_t lastUsed = 0;
-    };
-
-    GlRenderer() = default;
+    explicit GlRenderer(GlTextureCache& textures) : textures_(textures) {}
     bool Init(std::string& error);
     GlMesh& Upload(const Mesh& mesh);
+    void DrawShadowMap(const DrawList& list);
     void DrawSky(const DrawList& list);
     void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches);
+    // Binds the mesh's vertices and points the instance attributes at the batch's instances.
+    void BindBatch(const DrawList::Batch& batch);
+    static void DrawBatchElements(const DrawList::Batch& batch);
     void DrawParticles(const DrawList& list);
 
-    std::unique_ptr<GlProgram> world_, sky_, particles_;
+    std::unique_ptr<GlProgram> world_, sky_, particles_, shadow_;
+    GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
+    Mat4 shadowMatrix_{1.0f};
+    GlTextureCache& textures_;
     std::unordered_map<uint64_t, GlMesh> meshes_;
-    std::unordered_map<uint64_t, GlTexture> textures_;
     GLuint instanceBuffer_ = 0;
-    GLuint particleArray_ = 0, particleBuffer_ = 0, particleIndices_ = 0;
+    GLuint particleArray_ = 0, particleBuffer_ = 0;
+    std::unique_ptr<GlQuadIndices> particleIndices_;
     GLuint emptyArray_ = 0;
-    GLuint white_ = 0;
-    int particleIndexCapacity_ = 0;
     int64_t frame_ = 0;
 };
 

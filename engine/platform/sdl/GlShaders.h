@@ -15,10 +15,12 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vShadow;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -26,6 +28,7 @@ void main() {
     vNormal = mat3(model) * aNormal;
     vUv = aUv;
     vColor = aColor * aTint;
+    vShadow = (uShadowMatrix * world).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -36,7 +39,9 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -49,14 +54,46 @@ void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
     vec3 n = normalize(vNormal);
     // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
-    float sun = max(dot(n, uToLight) * 0.75 + 0.25, 0.0);
+    float facing = dot(n, uToLight);
+    float sun = max(facing * 0.75 + 0.25, 0.0);
+    // Four filtered taps of the sun's depth map give a soft shadow edge; outside the map is lit.
+    float lit = 1.0;
+    if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
+        float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
+        vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+        lit = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            vec2 offset = (vec2(float(i & 1), float(i >> 1)) - 0.5) * texel;
+            lit += 0.25 * texture(uShadowMap, vec3(vShadow.xy + offset, vShadow.z - bias));
+        }
+    }
+    sun *= mix(0.25, 1.0, lit);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + uLightColor * sun);
+    // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
+    vec3 shaded = base.rgb * (ambient * 0.62 + uLightColor * sun * 0.68);
     float fog = uFog.y > uFog.x
         ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
         : 0.0;
-    fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+    fragColor = vec4(mix(shaded, uFogColor, fog), base.a);
 }
+)";
+
+// The sun's depth map: positions only.
+inline constexpr const char* ShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
 )";
 
 // The sky: a gradient by the height of the view direction, behind everything.
@@ -108,6 +145,73 @@ out vec4 fragColor;
 void main() {
     float edge = 1.0 - smoothstep(0.15, 1.0, length(vCorner));
     fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+}  // namespace engine::shaders
+
+namespace engine::shaders {
+
+// The screen overlay: sprites and plain rectangles with rounded corners and radial fills, and
+// distance-field glyphs cut at the edge with a one-pixel soft border.
+inline constexpr const char* InterfaceVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec4 vShape;
+flat out vec4 vFill;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    vFill = aFill;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* InterfaceFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec4 vShape;
+flat in vec4 vFill;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+const float TWO_PI = 6.28318530718;
+void main() {
+    int mode = int(vShape.w + 0.5);
+    if (mode == 1) {
+        float distance = texture(uTexture, vUv).a;
+        float soft = max(fwidth(distance), 1.0 / 255.0);
+        float edge = 0.5 - vFill.x;
+        float alpha = smoothstep(edge - soft, edge + soft, distance);
+        fragColor = vec4(vColor.rgb, vColor.a * alpha);
+        return;
+    }
+    vec4 color = texture(uTexture, vUv) * vColor;
+    float radius = vShape.z;
+    if (radius > 0.0) {
+        vec2 q = abs(vLocal) - vShape.xy + radius;
+        float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        color.a *= clamp(0.5 - outside, 0.0, 1.0);
+    }
+    if (mode == 2) {
+        // The sweep is measured in the rectangle's own proportions.
+        vec2 p = vLocal / max(vShape.xy, vec2(1e-3));
+        float angle = atan(p.y, p.x);
+        float swept = mod(vFill.z > 0.0 ? vFill.x - angle : angle - vFill.x, TWO_PI);
+        if (swept > vFill.y * TWO_PI) discard;
+    }
+    fragColor = color;
 }
 )";
 

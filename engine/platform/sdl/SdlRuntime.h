@@ -1,0 +1,31 @@
+#pragma once
+// SdlRuntime: runs the frame loop in a real window: events in, a frame of the world and the
+// interface out, sound on the device, links through the system's opener.
+//
+// Each frame's time is measured and clamped (a stall never jumps the game by more than a tenth
+// of a second). Hiding or minimising the window pauses: the settings are saved, the sound
+// stops and no frame runs until the window is back. Quitting saves the settings too.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class FrameLoop;
+class Scene;
+
+class SdlRuntime {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        int64_t frames = -1;     // negative: until the window is closed
+        std::string screenshot;  // saved after the last frame when set
+        float fixedStep = 0.0f;  // above 0: every frame advances by exactly this (tests)
+    };
+
+    // The program's exit status: 0, or 2 with one line on standard error when no window or GL
+    // ES 3 context could be had.
+    static int Run(Scene& scene, FrameLoop& loop, const Options& options);
+};
+
+}  // namespace engine
