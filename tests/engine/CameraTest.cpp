@@ -5,19 +5,16 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "support/ExpectNear.h"
 #include "support/SceneTest.h"
 
 namespace {
 
+using test::ExpectNear;
+
 using engine::Camera;
 using engine::Vec2;
 using engine::Vec3;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 const float tan30 = std::tan(glm::radians(30.0f));
 const float aspect = 1280.0f / 720.0f;

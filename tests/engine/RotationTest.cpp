@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectNear.h"
 #include "engine/math/Rotation.h"
 
 namespace {
 
+using test::ExpectNear;
+
 using namespace engine;
 using namespace engine::math;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(RotationTest, AxesFollowTheWorldConventions) {
     // Positive yaw turns +z towards +x, positive pitch tips +z down, positive roll lifts +x.

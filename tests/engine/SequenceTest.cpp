@@ -8,9 +8,12 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
+#include "support/ExpectNear.h"
 #include "support/SceneTest.h"
 
 namespace {
+
+using test::ExpectNear;
 
 using engine::Axis;
 using engine::Ease;
@@ -19,12 +22,6 @@ using engine::Time;
 using engine::Tween;
 using engine::TweenSystem;
 using engine::Vec3;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Notes the frame in which a routine's wait of the same length ends.
 class Waiter : public engine::Component {

@@ -2,18 +2,15 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/math/Rotation.h"
+#include "support/ExpectNear.h"
 #include "support/SceneTest.h"
 
 namespace {
 
+using test::ExpectNear;
+
 using engine::Vec3;
 using engine::math::Euler;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class TransformTest : public test::SceneTest {
 protected:
