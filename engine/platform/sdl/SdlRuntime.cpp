@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/SdlRuntime.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -13,17 +11,10 @@
 #include "engine/net/UrlOpener.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/PngFile.h"
-#include "engine/platform/sdl/GlInterfaceRenderer.h"
-#include "engine/platform/sdl/GlRenderer.h"
-#include "engine/platform/sdl/GlTextureCache.h"
+#include "engine/platform/sdl/GlFrameRenderer.h"
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlWindow.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Font.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/ui/InterfaceDrawList.h"
 
 namespace engine {
 namespace {
@@ -35,44 +26,6 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "quillmoor: %s\n", message.c_str());
     return 2;
 }
-
-// Everything that draws, made once the window's context exists and let go before it.
-struct Graphics {
-    std::unique_ptr<Font> font;
-    std::unique_ptr<GlTextureCache> textures;
-    std::unique_ptr<GlRenderer> world;
-    std::unique_ptr<GlInterfaceRenderer> overlay;
-    std::unique_ptr<InterfaceDrawList> interface;
-    DrawList drawList;
-
-    bool Create(std::string& error) {
-        font = Font::Load(Font::DefaultFontFile(), error);
-        if (!font) return false;
-        textures = std::make_unique<GlTextureCache>();
-        world = GlRenderer::Create(*textures, error);
-        if (!world) return false;
-        overlay = GlInterfaceRenderer::Create(*textures, error);
-        if (!overlay) return false;
-        interface = std::make_unique<InterfaceDrawList>(*font);
-        return true;
-    }
-
-    void DrawFrame(const Scene& scene, int width, int height) {
-        glViewport(0, 0, width, height);
-        const Color sky = RenderSettings::current().skyHorizon;
-        glClearColor(sky.r, sky.g, sky.b, 1.0f);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (const Camera* camera = Camera::main()) {
-            drawList.Build(scene, *camera, width, height);
-            world->Draw(drawList);
-        }
-        interface->Build(scene);
-        overlay->Draw(*interface, width, height);
-        world->EndFrame();
-        textures->EndFrame();
-    }
-};
 
 void Pause(SdlMixer* mixer, bool& paused) {
     if (paused) return;
@@ -96,8 +49,8 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
     std::string error;
     auto window = SdlWindow::Create("Quillmoor", options.width, options.height, error);
     if (!window) return Fail(error);
-    Graphics graphics;
-    if (!graphics.Create(error)) return Fail(error);
+    auto renderer = GlFrameRenderer::Create(error);
+    if (!renderer) return Fail(error);
     Screen::SetSize(window->width(), window->height());
 
     auto mixer = SdlMixer::Open();
@@ -126,7 +79,7 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
         loop.RunFrame(options.fixedStep > 0.0f ? options.fixedStep
                                                : std::clamp(elapsed, 0.0f, MaxFrameSeconds));
 
-        graphics.DrawFrame(scene, window->width(), window->height());
+        renderer->DrawFrame(scene, window->width(), window->height());
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty() &&
             !PngFile::Write(options.screenshot, window->width(), window->height(),

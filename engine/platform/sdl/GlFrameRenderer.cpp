@@ -1,0 +1,47 @@
+#include "engine/platform/sdl/GlFrameRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/sdl/GlInterfaceRenderer.h"
+#include "engine/platform/sdl/GlRenderer.h"
+#include "engine/platform/sdl/GlTextureCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/InterfaceDrawList.h"
+
+namespace engine {
+
+GlFrameRenderer::GlFrameRenderer() = default;
+GlFrameRenderer::~GlFrameRenderer() = default;
+
+std::unique_ptr<GlFrameRenderer> GlFrameRenderer::Create(std::string& error) {
+    std::unique_ptr<GlFrameRenderer> frame(new GlFrameRenderer());
+    frame->font_ = Font::Load(Font::DefaultFontFile(), error);
+    if (!frame->font_) return nullptr;
+    frame->textures_ = std::make_unique<GlTextureCache>();
+    frame->world_ = GlRenderer::Create(*frame->textures_, error);
+    if (!frame->world_) return nullptr;
+    frame->overlay_ = GlInterfaceRenderer::Create(*frame->textures_, error);
+    if (!frame->overlay_) return nullptr;
+    frame->interface_ = std::make_unique<InterfaceDrawList>(*frame->font_);
+    return frame;
+}
+
+void GlFrameRenderer::DrawFrame(const Scene& scene, int width, int height) {
+    glViewport(0, 0, width, height);
+    const Color sky = RenderSettings::current().skyHorizon;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (const Camera* camera = Camera::main()) {
+        drawList_.Build(scene, *camera, width, height);
+        world_->Draw(drawList_);
+    }
+    interface_->Build(scene);
+    overlay_->Draw(*interface_, width, height);
+    world_->EndFrame();
+    textures_->EndFrame();
+}
+
+}  // namespace engine
