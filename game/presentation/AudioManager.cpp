@@ -1,6 +1,5 @@
 #include "game/presentation/AudioManager.h"
 
-#include <algorithm>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@ void PlayLooped(engine::AudioSource& channel, const std::shared_ptr<engine::Audi
     channel.Play();
 }
 
+// The channel behind `source`, or nullptr with a warning.
 engine::AudioSource* Present(const engine::Ref<engine::AudioSource>& source,
                              std::string_view which) {
     engine::AudioSource* channel = source.Get();
@@ -33,8 +33,8 @@ void AudioManager::Awake() { ServiceLocator::Register(this); }
 
 void AudioManager::OnDestroy() { ServiceLocator::Unregister<AudioManager>(); }
 
-// The first frame starts the music only in the build's first scene; the game is that one
-// scene, so it always does.
+// Only the build's first scene sets the sound up in its first frame; the game is that one
+// scene, so this always runs.
 void AudioManager::Start() {
     if (ToggleManager::IsMusicOn()) {
         PlayBackgroundMusic();

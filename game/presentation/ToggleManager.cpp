@@ -1,5 +1,7 @@
 #include "game/presentation/ToggleManager.h"
 
+#include <string_view>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -10,6 +12,7 @@
 namespace game {
 namespace {
 
+// Flushed at once, so a switch holds even if the game is killed right after.
 void Store(std::string_view key, bool isOn) {
     engine::Settings::SetInt(key, isOn ? 1 : 0);
     engine::Settings::Save();

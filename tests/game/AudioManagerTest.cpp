@@ -14,8 +14,8 @@
 #include "engine/ui/BindingTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/AudioSceneTest.h"
 #include "game/flow/StoredKeys.h"
+#include "support/AudioSceneTest.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ TEST_F(AudioManagerTest, EveryActivityTrackPlaysOnceACycleAndTheFourthEntryStart
     EXPECT_TRUE(music.loop);
     for (int left = 2; left >= 0; --left) {
         const std::string& name = cycle[static_cast<size_t>(2 - left)];
-        EXPECT_TRUE(log.Contains("Playing: " + name + ". Remaining in queue: " +
-                                     std::to_string(left),
-                                 LogLevel::Info));
+        EXPECT_TRUE(log.Contains(
+            "Playing: " + name + ". Remaining in queue: " + std::to_string(left), LogLevel::Info));
     }
     std::ranges::sort(cycle);
     EXPECT_EQ(cycle, (std::vector<std::string>{"Track0", "Track1", "Track2"}));
@@ -129,13 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Switches, AudioManagerStartTest,
 
 // Each looped effect outlasts its own clip, which ends within a frame.
 TEST_F(AudioManagerTest, LoopedEffectsPlayOnTheEffectsChannelUntilTheCallerEndsThem) {
-    const std::vector<std::pair<void (AudioManager::*)(), std::shared_ptr<engine::AudioClip>>>
-        effectsTable = {{&AudioManager::PlayCheckingSound, manager.checkingSound},
-                        {&AudioManager::PlayBoardEraseSound, manager.boardEraseSfx},
-                        {&AudioManager::PlayWalkingSound, manager.walkingSound}};
+    using Play = void (*)(AudioManager&);
+    const std::vector<std::pair<Play, std::shared_ptr<engine::AudioClip>>> effectsTable = {
+        {[](AudioManager& m) { m.PlayCheckingSound(); }, manager.checkingSound},
+        {[](AudioManager& m) { m.PlayBoardEraseSound(); }, manager.boardEraseSfx},
+        {[](AudioManager& m) { m.PlayWalkingSound(); }, manager.walkingSound}};
     RunFrames(1);
     for (const auto& [play, sound] : effectsTable) {
-        (manager.*play)();
+        play(manager);
         RunFrames(3);
         EXPECT_EQ(effects.clip, sound);
         EXPECT_TRUE(effects.isPlaying()) << sound->name;
@@ -168,8 +168,8 @@ TEST_F(AudioManagerTest, AButtonPressDuringTheEraseLoopEndsItAndPlaysTheClick) {
     auto& button = Make<engine::Image>("Button", {.size = {200, 200}})
                        .gameObject()
                        .AddComponent<engine::Button>();
-    button.onClick.AddListener(table.Bind(nlohmann::json::parse(R"(["AudioManager.PlayButtonSound"])"),
-                                          {"content/hud.json", "Button", {}}));
+    const auto click = nlohmann::json::parse(R"(["AudioManager.PlayButtonSound"])");
+    button.onClick.AddListener(table.Bind(click, {"content/hud.json", "Button", {}}));
     RunFrames(1);
     manager.PlayBoardEraseSound();
     RunFrames(3);

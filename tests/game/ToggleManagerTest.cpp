@@ -10,8 +10,8 @@
 #include "engine/core/Settings.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
-#include "game/AudioSceneTest.h"
 #include "game/flow/StoredKeys.h"
+#include "support/AudioSceneTest.h"
 #include "support/TempDir.h"
 
 namespace {
