@@ -1,0 +1,145 @@
+#pragma once
+// GameUiManager: the head-up display. It holds every panel, text and widget of the screen
+// overlay that the activities show, hide and write, and runs the shared pieces of the
+// interface: panels, tutorial pages, the progress bar, the bell waves, the day count, the
+// rating popup offers, toasts, the screen fade, the answer flash, the loading screen, the
+// scene reload and the two outbound links with their connectivity check.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class BindingTable;
+}
+
+namespace game {
+
+class ThirdPersonCameraController;
+
+class GameUiManager : public engine::Component {
+public:
+    // Panels and widgets, set by the scene.
+    engine::Ref<engine::GameObject> levelStartPanel;
+    engine::Ref<engine::GameObject> progressBarPanel;
+    engine::Ref<engine::Image> progressBarFill;
+    engine::Ref<engine::Text> promptText;
+    engine::Ref<engine::GameObject> levelEndPanel;
+    engine::Ref<engine::Text> ratingTxt;
+    engine::Ref<engine::Text> feedBackTxt;
+    engine::Ref<engine::GameObject> questionPanel;
+    engine::Ref<engine::GameObject> answerCheckPanel;
+    engine::Ref<engine::Text> questionText;
+    engine::Ref<engine::Text> answerText;
+    engine::Ref<engine::GameObject> worksheetPanel;
+    engine::Ref<engine::GameObject> studentCallingPanel;
+    engine::Ref<engine::GameObject> crossHairPanel;
+    engine::Ref<engine::GameObject> hallwayStudentPanel;
+    engine::Ref<engine::GameObject> specialHallwayPanel;
+    engine::Ref<engine::GameObject> crossHairHallPanel;
+    engine::Ref<engine::GameObject> startBlackBoardErase;
+    engine::Ref<engine::GameObject> joyStickPanel;
+    engine::Ref<engine::GameObject> dayEndPanel;
+    engine::Ref<engine::GameObject> characterSelectionPanel;
+    engine::Ref<engine::GameObject> selectBtn;
+    engine::Ref<engine::GameObject> mainMenuPanel;
+    engine::Ref<engine::GameObject> settingPanel;
+    engine::Ref<engine::GameObject> shopPanel;
+    engine::Ref<engine::GameObject> threeSectionBar;
+    engine::Ref<engine::GameObject> fourSectionBar;
+    engine::Ref<engine::GameObject> tutorialPanel;
+    std::vector<engine::Ref<engine::GameObject>> tutorialPanels;
+    engine::Ref<engine::GameObject> perfectMarking;
+    engine::Ref<engine::GameObject> badMarking;
+    std::vector<engine::Ref<engine::Image>> dayProgress;
+    int totalDays = 1;
+    engine::Ref<engine::Text> levelEndDayText;
+    engine::Ref<engine::GameObject> activityPanel;
+    engine::Ref<engine::Text> currentActivityText;
+
+    // The loading screen.
+    engine::Ref<engine::GameObject> LoadingPanel;
+    engine::Ref<engine::Image> loadingCircle;
+    engine::Ref<engine::Transform> pencilTransform;
+    float duration = 5.0f;
+
+    // The toast.
+    engine::Ref<engine::GameObject> toastBg;
+    engine::Ref<engine::Transform> toastContainer;
+    engine::Ref<engine::Text> toastText;
+    float animationSpeed = 0.5f;
+    float toastStayInterval = 1.0f;
+
+    // The rating popup: the template's root's first child carries the FeedbackPopup.
+    const engine::Template* rateUsPrefab = nullptr;
+
+    // The outbound links and the connectivity check they run first.
+    engine::Ref<engine::Button> privacyPolicyButton;
+    engine::Ref<engine::Button> moreGamesButton;
+    std::string privacyPolicyUrl;
+    std::string moreGamesUrl;
+    std::string connectivityCheckUrl;
+
+    // The answer flash.
+    engine::Ref<engine::Image> overLayReference;
+    std::string greenOverlay;
+    std::string redOverlay;
+    engine::RoutineHandle overlayRoutine;
+
+    // The screen fade.
+    engine::Ref<engine::Image> fadeImage;
+    float fadeDuration = 1.0f;
+    engine::Ref<engine::GameObject> fadeScreenPanel;
+
+    // The bell waves.
+    engine::Ref<engine::GameObject> rightBellWave;
+    engine::Ref<engine::GameObject> leftBellWave;
+    std::vector<engine::Vec3> rightScaleVariants;
+    std::vector<engine::Ref<engine::GameObject>> rightTargetPositions;
+    std::vector<engine::Ref<engine::GameObject>> leftTargetPositions;
+    float moveDuration = 0.5f;
+    float scaleDuration = 0.5f;
+    engine::Vec3 initialRightPosition{0.0f};
+    engine::Vec3 initialRightScale{1.0f};
+    engine::Vec3 initialLeftPosition{0.0f};
+    engine::Vec3 initialLeftScale{1.0f};
+    engine::Sequence rightBellSeq;
+    engine::Sequence leftBellSeq;
+
+    ThirdPersonCameraController* thirdPersonCameraController = nullptr;
+
+    // Head-up display operations.
+    void ShowPanel(engine::GameObject* panel);
+    void HidePanel(engine::GameObject* panel);
+    void ActiveTutorialPanel(int index);
+    void ProgressBar(float amount);
+    void PlayBellWaves();
+    void SaveDays();
+    void PopUpCounter();
+    void GameCompletePopup();
+
+    // Messages, transitions and links.
+    void ShowToast(const std::string& message);
+    void StartTransition();
+    void ShowOverlayPanel(int i);
+    void ShowRateUsPopup();
+    void ChangeScene();
+    void GoToPrivacyPolicyPage();
+    void GoToMoreGamesPage();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Bindings(engine::BindingTable& table);
+};
+
+}  // namespace game
