@@ -4,8 +4,14 @@
 // interface: panels, tutorial pages, the progress bar, the bell waves, the day count, the
 // rating popup offers, toasts, the screen fade, the answer flash, the loading screen, the
 // scene reload and the two outbound links with their connectivity check.
-#include <memory>
+//
+// Services it looks up in its first frame: ThirdPersonCameraController. Controls of the content
+// call ShowPanel and HidePanel with an object's name (see Bindings), SaveDays, ChangeScene and
+// the two links. Stored keys: "TotalDays", "SelectedCharacterIndex", "FeedbackCounter",
+// "FeedbackShown". A field the content left empty is logged where it is needed and that step
+// is skipped.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -119,6 +125,10 @@ public:
     // Head-up display operations.
     void ShowPanel(engine::GameObject* panel);
     void HidePanel(engine::GameObject* panel);
+    // The same for the scene object of that name, inactive ones included (the first found
+    // depth first from the scene's roots); the form that controls of the content call.
+    void ShowPanel(const std::string& panelName);
+    void HidePanel(const std::string& panelName);
     void ActiveTutorialPanel(int index);
     void ProgressBar(float amount);
     void PlayBellWaves();
@@ -139,7 +149,35 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The operations controls call: GameUiManager.ShowPanel and .HidePanel (with an object's
+    // name), .SaveDays, .ChangeScene, .GoToPrivacyPolicyPage, .GoToMoreGamesPage.
     static void Bindings(engine::BindingTable& table);
+
+private:
+    enum class BellSide { Left, Right };
+
+    void SetPanelActive(engine::GameObject* panel, bool active, std::string_view operation);
+    engine::GameObject* FindSceneObject(std::string_view name) const;
+
+    const engine::Ref<engine::GameObject>& BellWave(BellSide side) const;
+    engine::Sequence& BellSequence(BellSide side);
+    void PlayBellWave(BellSide side);
+    void PutBellWaveAtRest(BellSide side);
+    engine::Routine StopBellWaves();
+
+    // Clones the rating popup, shows it and marks it as shown.
+    void OfferRatingPopup();
+
+    engine::Routine HideToast();
+    engine::Routine FadeRoutine();
+    void SetImageAlpha(float alpha);
+    engine::Routine OverlayDelay();
+    engine::Routine AnimateLoading();
+    // Disables the link's button and opens the link once the connectivity check has passed.
+    void OpenLink(const std::string& link, const engine::Ref<engine::Button>& button,
+                  std::string_view buttonField);
+    engine::Routine CheckInternetAndOpen(std::string link,
+                                         engine::Ref<engine::Button> buttonToReEnable);
 };
 
 }  // namespace game
