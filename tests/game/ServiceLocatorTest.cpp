@@ -5,23 +5,23 @@
 #include "engine/core/LogCapture.h"
 #include "support/SceneTest.h"
 
-namespace game {
-// Stand-ins named like real services, so the messages read as the game's.
-class GameManager : public engine::Component {};
-class SpecialGameManager : public GameManager {};
-}  // namespace game
+namespace game::stand_in {
+// Stand-ins in a namespace of their own: the messages must name the bare class.
+class LessonManager : public engine::Component {};
+class SpecialLessonManager : public LessonManager {};
+}  // namespace game::stand_in
 
 namespace {
 
-using game::GameManager;
+using game::stand_in::LessonManager;
 using game::ServiceLocator;
-using game::SpecialGameManager;
+using game::stand_in::SpecialLessonManager;
 
 // Registers itself in its creation step and takes itself out when destroyed, like a service.
-class SelfRegistering : public GameManager {
+class SelfRegistering : public LessonManager {
 public:
-    void Awake() override { ServiceLocator::Register<GameManager>(this); }
-    void OnDestroy() override { ServiceLocator::Unregister<GameManager>(); }
+    void Awake() override { ServiceLocator::Register<LessonManager>(this); }
+    void OnDestroy() override { ServiceLocator::Unregister<LessonManager>(); }
 };
 
 class ServiceLocatorTest : public test::SceneTest {
@@ -35,14 +35,14 @@ protected:
         ServiceLocator::Clear();
     }
 
-    GameManager& MakeManager() { return scene.CreateObject("GameManager").AddComponent<GameManager>(); }
+    LessonManager& MakeManager() { return scene.CreateObject("LessonManager").AddComponent<LessonManager>(); }
 };
 
 TEST_F(ServiceLocatorTest, RegistryEdgeCases) {
-    GameManager& first = MakeManager();
-    GameManager& second = MakeManager();
-    SpecialGameManager& special = scene.CreateObject("special").AddComponent<SpecialGameManager>();
-    GameManager* found = &second;
+    LessonManager& first = MakeManager();
+    LessonManager& second = MakeManager();
+    SpecialLessonManager& special = scene.CreateObject("special").AddComponent<SpecialLessonManager>();
+    LessonManager* found = &second;
 
     // Nothing registered yet: false and an empty reference.
     EXPECT_FALSE(ServiceLocator::TryGet(found));
@@ -54,20 +54,20 @@ TEST_F(ServiceLocatorTest, RegistryEdgeCases) {
         ServiceLocator::Register(&second);
         ADD_FAILURE() << "a duplicate registration must throw";
     } catch (const game::DuplicateServiceError& e) {
-        EXPECT_STREQ(e.what(), "Service of type GameManager is already registered.");
+        EXPECT_STREQ(e.what(), "Service of type LessonManager is already registered.");
     }
     EXPECT_TRUE(ServiceLocator::TryGet(found));
     EXPECT_EQ(found, &first);
 
     // Removing an absent class changes nothing.
-    ServiceLocator::Unregister<SpecialGameManager>();
+    ServiceLocator::Unregister<SpecialLessonManager>();
     EXPECT_TRUE(ServiceLocator::TryGet(found));
 
     // An object is found only under the class it was registered as, never a base class.
-    ServiceLocator::Unregister<GameManager>();
+    ServiceLocator::Unregister<LessonManager>();
     ServiceLocator::Register(&special);
     EXPECT_FALSE(ServiceLocator::TryGet(found));
-    SpecialGameManager* foundSpecial = nullptr;
+    SpecialLessonManager* foundSpecial = nullptr;
     EXPECT_TRUE(ServiceLocator::TryGet(foundSpecial));
     EXPECT_EQ(foundSpecial, &special);
 
@@ -83,19 +83,19 @@ TEST_F(ServiceLocatorTest, ADuplicateEndsTheCreationStepWithAnErrorAndTheFirstSt
     engine::LogCapture log;
     SelfRegistering& first = scene.CreateObject("a").AddComponent<SelfRegistering>();
     scene.CreateObject("b").AddComponent<SelfRegistering>();
-    EXPECT_TRUE(log.Contains("Service of type GameManager is already registered.",
+    EXPECT_TRUE(log.Contains("Service of type LessonManager is already registered.",
                              engine::LogLevel::Error));
-    GameManager* found = nullptr;
+    LessonManager* found = nullptr;
     ASSERT_TRUE(ServiceLocator::TryGet(found));
     EXPECT_EQ(found, &first);
 }
 
 TEST_F(ServiceLocatorTest, AServiceDestroyedWithoutUnregisteringReadsAsAbsent) {
-    GameManager& manager = MakeManager();
+    LessonManager& manager = MakeManager();
     ServiceLocator::Register(&manager);
     scene.Destroy(manager.gameObject());
     RunFrames(1);
-    GameManager* found = nullptr;
+    LessonManager* found = nullptr;
     EXPECT_FALSE(ServiceLocator::TryGet(found));
     EXPECT_EQ(found, nullptr);
 }
@@ -109,7 +109,7 @@ TEST_F(ServiceLocatorTest, AReloadAfterClearLeavesExactlyTheNewScenesServices) {
         fresh = &s.CreateObject("new").AddComponent<SelfRegistering>();
     });
     RunFrames(1);
-    GameManager* found = nullptr;
+    LessonManager* found = nullptr;
     ASSERT_TRUE(ServiceLocator::TryGet(found));
     EXPECT_EQ(found, fresh);
 }
