@@ -5,17 +5,14 @@
 #include "engine/core/LogCapture.h"
 #include "support/SceneTest.h"
 
-namespace game {
-// Stand-ins named like real services, so the messages read as the game's.
-class GameManager : public engine::Component {};
-class SpecialGameManager : public GameManager {};
-}  // namespace game
-
 namespace {
 
-using game::GameManager;
+// Stand-ins named like real services, so the messages read as the game's. They live in this
+// file only: the test program also holds the real GameManager.
+class GameManager : public engine::Component {};
+class SpecialGameManager : public GameManager {};
+
 using game::ServiceLocator;
-using game::SpecialGameManager;
 
 // Registers itself in its creation step and takes itself out when destroyed, like a service.
 class SelfRegistering : public GameManager {
