@@ -1,0 +1,22 @@
+#include "game/avatar/PlayerMovement.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/flow/ServiceLocator.h"
+
+namespace game {
+
+void PlayerMovement::TeleportPlayer(int index) {
+    engine::Log::Info("TeleportPlayer(" + std::to_string(index) + ")");
+}
+
+void PlayerMovement::TeleportPlayerBack(int index) {
+    engine::Log::Info("TeleportPlayerBack(" + std::to_string(index) + ")");
+}
+
+void PlayerMovement::Awake() { ServiceLocator::Register(this); }
+
+void PlayerMovement::OnDestroy() { ServiceLocator::Unregister<PlayerMovement>(); }
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/classroom/QuestionManager.h"
+
+#include "engine/core/Log.h"
+#include "game/flow/ServiceLocator.h"
+
+namespace game {
+
+void QuestionManager::InitializeClassRoomQuestions() {
+    engine::Log::Info("InitializeClassRoomQuestions");
+}
+
+void QuestionManager::Awake() { ServiceLocator::Register(this); }
+
+void QuestionManager::OnDestroy() { ServiceLocator::Unregister<QuestionManager>(); }
+
+}  // namespace game

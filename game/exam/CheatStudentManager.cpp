@@ -1,0 +1,16 @@
+#include "game/exam/CheatStudentManager.h"
+
+#include "engine/core/Log.h"
+#include "game/flow/ServiceLocator.h"
+
+namespace game {
+
+void CheatStudentManager::InitializedCheatingState() {
+    engine::Log::Info("InitializedCheatingState");
+}
+
+void CheatStudentManager::Awake() { ServiceLocator::Register(this); }
+
+void CheatStudentManager::OnDestroy() { ServiceLocator::Unregister<CheatStudentManager>(); }
+
+}  // namespace game

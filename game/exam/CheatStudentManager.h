@@ -1,0 +1,16 @@
+#pragma once
+// CheatStudentManager: the exam hall's cheaters. For now it only says when the invigilation is
+// started; the cheaters come later.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class CheatStudentManager : public engine::Component {
+public:
+    void InitializedCheatingState();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game
