@@ -23,8 +23,12 @@ namespace math = engine::math;
 // Two bones, an upper arm at the shoulder and a forearm at the elbow, each owning one triangle.
 std::shared_ptr<Mesh> TwoPartArm() {
     auto mesh = std::make_shared<Mesh>("Arm");
-    mesh->SetVertices({{0, 1, 0}, {0, 1.5f, 0}, {0.5f, 1, 0},  // upper arm
-                       {1, 1, 0}, {1, 1.5f, 0}, {1.5f, 1, 0}}); // forearm
+    mesh->SetVertices({{0, 1, 0},
+                       {0, 1.5f, 0},
+                       {0.5f, 1, 0},  // upper arm
+                       {1, 1, 0},
+                       {1, 1.5f, 0},
+                       {1.5f, 1, 0}});  // forearm
     mesh->SetIndices({0, 1, 2, 3, 4, 5});
     mesh->RecalculateNormals();
     return mesh;
@@ -51,8 +55,8 @@ protected:
             inBone.push_back(bones[v / 3]->InverseTransformPoint(
                 holder.TransformPoint(bindMesh->vertices()[v])));
         }
-        normalInElbow = elbow->InverseTransformDirection(
-            holder.TransformDirection(bindMesh->normals()[3]));
+        normalInElbow =
+            elbow->InverseTransformDirection(holder.TransformDirection(bindMesh->normals()[3]));
         return renderer;
     }
 
@@ -167,8 +171,8 @@ TEST_F(SkinnedMeshRendererTest, ASkinThatDoesNotFitIsLoggedAndDrawnAsModelled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log;
-        auto& renderer = scene.CreateObject("Bad " + c.what, root)
-                             .AddComponent<SkinnedMeshRenderer>();
+        auto& renderer =
+            scene.CreateObject("Bad " + c.what, root).AddComponent<SkinnedMeshRenderer>();
         renderer.SetSkin(bindMesh, c.vertexBones, {shoulder, elbow},
                          std::vector<Mat4>(c.bindPoses, Mat4(1.0f)));
         EXPECT_TRUE(log.ContainsFragment(c.logged));
