@@ -85,12 +85,6 @@ private:
             spine + Vec3{0, p_.chest * 0.5f, 0}, B::Spine, S::Shirt);
         Add(Shapes::RoundedBox({p_.chestWidth, p_.neckBase + 0.02f, p_.torsoDepth}, 0.06f, 2),
             chest + Vec3{0, p_.neckBase * 0.5f - 0.01f, 0}, B::Chest, S::Shirt);
-        if (p_.bust > 0.0f) {
-            Add(Shapes::RoundedBox({p_.chestWidth * 0.78f, 0.1f, p_.bust * 2.0f + 0.04f}, 0.035f,
-                                   2),
-                chest + Vec3{0, p_.neckBase * 0.42f, p_.torsoDepth * 0.5f - 0.02f}, B::Chest,
-                S::Shirt);
-        }
         const Vec3 neck = p_.Joint(B::Neck);
         Add(Shapes::Cylinder(p_.neckRadius, p_.neck + 0.06f, 8), neck + Vec3{0, p_.neck * 0.5f, 0},
             B::Neck, S::Skin);
@@ -102,7 +96,7 @@ private:
             {{B::RightUpperArm, B::RightLowerArm, B::RightHand},
              {B::LeftUpperArm, B::LeftLowerArm, B::LeftHand}}};
         for (const auto& [upper, lower, hand] : sides) {
-            Add(Shapes::Sphere(p_.armRadius * 1.35f, 8, 4), p_.Joint(upper), upper, S::Shirt);
+            Add(Shapes::Sphere(p_.armRadius * 1.15f, 8, 4), p_.Joint(upper), upper, S::Shirt);
             Limb(upper, lower, p_.armRadius, S::Shirt);
             Limb(lower, hand, p_.armRadius * 0.88f, forearm);
             const Vec3 size{p_.armRadius * 1.2f, p_.hand, p_.armRadius * 1.7f};
@@ -122,7 +116,7 @@ private:
             Add(Shapes::RoundedBox({0.03f, 0.05f, 0.035f}, 0.012f, 1),
                 {side * (size.x * 0.5f + 0.004f), earHeight, -0.01f}, B::Head, S::Skin);
         }
-        Add(Shapes::RoundedBox({0.03f, 0.036f, 0.03f}, 0.01f, 1),
+        Add(Shapes::RoundedBox({0.024f, 0.03f, 0.024f}, 0.008f, 1),
             {0.0f, p_.Joint(B::Head).y + size.y * 0.38f, size.z * 0.5f + 0.008f}, B::Head, S::Skin);
     }
 
@@ -179,8 +173,8 @@ private:
                                                     {-0.15f, 5.0f, -0.2f},
                                                     {0.15f, -5.0f, -0.2f}}};
         for (const Vec3& tuft : tufts) {
-            Add(Shapes::Cylinder(0.035f, 0.08f, 5, 0.0f),
-                {tuft.x * size.x, top + 0.045f, tuft.z * size.z}, B::Head, S::Hair,
+            Add(Shapes::Cylinder(0.035f, 0.055f, 5, 0.0f),
+                {tuft.x * size.x, top + 0.03f, tuft.z * size.z}, B::Head, S::Hair,
                 math::Euler(-tuft.z * 60.0f, 0, -tuft.y * 2.0f));
         }
     }
@@ -219,7 +213,8 @@ MeshAssembly HumanoidBody::Make(const HumanoidProportions& proportions, const Hu
 }
 
 float HumanoidBody::FaceSize(const HumanoidProportions& proportions) {
-    return proportions.headSize.x * 0.9f;
+    // Wider than the head: the picture's clear margin may overhang, its features come larger.
+    return proportions.headSize.x * 1.2f;
 }
 
 Geometry HumanoidBody::Face(const HumanoidProportions& proportions) {

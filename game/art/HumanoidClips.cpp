@@ -34,6 +34,8 @@ struct ClipSpec {
     float length;
     bool loop;
     PoseAt pose;
+    // Standing clips lift or lower the hips so the lower foot stays on the floor.
+    bool grounded = true;
 };
 
 struct KeyPose {
@@ -77,12 +79,34 @@ public:
         return pose;
     }
 
-    // Knees bent by twice `thigh` so the feet stay under the hips, on the floor.
+    // Knees bent by twice `thigh`, so the feet stay under the hips, flat.
     void Crouch(HumanoidPose& pose, float thigh) const {
         pose.SetBoth(B::RightUpperLeg, {-thigh, 0, 0});
         pose.SetBoth(B::RightLowerLeg, {2.0f * thigh, 0, 0});
         pose.SetBoth(B::RightFoot, {-thigh, 0, 0});
-        pose.hips.y = (p_.upperLeg + p_.lowerLeg) * (std::cos(glm::radians(thigh)) - 1.0f);
+    }
+
+    // The pose with the hips at the height that puts the lower foot's sole on the floor.
+    HumanoidPose Grounded(HumanoidPose pose) const {
+        using engine::math::Euler;
+        const engine::Quat hips = Euler(pose[B::Hips]);
+        float lowest = 0.0f;
+        for (const auto& [upper, lower, foot] :
+             {std::array{B::RightUpperLeg, B::RightLowerLeg, B::RightFoot},
+              std::array{B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot}}) {
+            const engine::Quat thigh = hips * Euler(pose[upper]);
+            const engine::Quat shin = thigh * Euler(pose[lower]);
+            const engine::Quat sole = shin * Euler(pose[foot]);
+            const Vec3 ankle = hips * p_.LocalJoint(upper) + thigh * p_.LocalJoint(lower) +
+                               shin * p_.LocalJoint(foot);
+            for (const float along : {-0.25f, 0.75f}) {
+                const Vec3 corner =
+                    ankle + sole * Vec3{0.0f, -p_.ankleHeight, along * p_.footLength};
+                lowest = std::min(lowest, corner.y);
+            }
+        }
+        pose.hips.y = -lowest - p_.hipHeight();
+        return pose;
     }
 
     // Thighs level on the seat, shins hanging, forearms resting forward on a desk.
@@ -119,12 +143,9 @@ public:
         pose[B::Spine] = {gait.lean, 0, 0};
         pose[B::Head] = {gait.head - gait.lean * 0.6f, 3.0f * s, 0};
         pose.SetBoth(B::RightShoulder, {0, -gait.slump * 0.5f, -gait.slump});
-        // Lowest with the legs apart, highest as they pass.
-        const float legs = p_.upperLeg + p_.lowerLeg;
-        const float apart = std::cos(glm::radians(gait.stride * std::abs(s)));
-        pose.hips.y = legs * (apart - 1.0f) * 0.8f -
-                      legs * (1.0f - std::cos(glm::radians(gait.kneeBase))) +
-                      gait.lift * std::max(0.0f, std::cos(2.0f * Tau * phase));
+        // A run leaves the floor as the legs pass.
+        pose = Grounded(pose);
+        pose.hips.y += gait.lift * std::max(0.0f, std::cos(2.0f * Tau * phase));
         return pose;
     }
 
@@ -154,15 +175,20 @@ std::vector<ClipSpec> Specs(const PoseLibrary& poses) {
     const Gait femaleRun{32, 65, 12, 30, 70, 6, 0, 0, 0.03f};
     const HumanoidPose standing = poses.Standing();
     const HumanoidPose seated = poses.Seated();
+    // Walking grounds its own poses before the run's lift.
     auto gaitClip = [&](std::string_view state, float length, const Gait& gait) {
         return ClipSpec{state, length, true,
-                        [&poses, gait](float t) { return poses.Walking(t, gait); }};
+                        [&poses, gait](float t) { return poses.Walking(t, gait); }, false};
     };
     auto loop = [](std::string_view state, float length, PoseAt pose) {
         return ClipSpec{state, length, true, std::move(pose)};
     };
-    auto once = [](std::string_view state, float length, std::vector<KeyPose> keys) {
-        return ClipSpec{state, length, false, Through(std::move(keys))};
+    auto seatedLoop = [](std::string_view state, float length, PoseAt pose) {
+        return ClipSpec{state, length, true, std::move(pose), false};
+    };
+    auto once = [](std::string_view state, float length, std::vector<KeyPose> keys,
+                   bool grounded = true) {
+        return ClipSpec{state, length, false, Through(std::move(keys)), grounded};
     };
 
     // Standing idles.
@@ -281,51 +307,52 @@ std::vector<ClipSpec> Specs(const PoseLibrary& poses) {
                  pose.hips.x = 0.03f * Wave(t);
                  return pose;
              }),
-        loop(States::IdleSit, 3.0f,
-             [&poses, seated](float t) {
-                 HumanoidPose pose = poses.Breathing(seated, t);
-                 pose[B::Head].y = 4.0f * Wave(t);
-                 return pose;
-             }),
-        loop(States::SittingIdle, 4.0f,
-             [&poses, seated](float t) { return poses.Writing(poses.Breathing(seated, t), t); }),
-        loop(States::sittingIdles[0], 5.0f,
-             [&poses, seated](float t) {
-                 HumanoidPose pose = poses.Breathing(seated, t);
-                 pose[B::Head].y = 30.0f * Wave(t);
-                 pose[B::Chest].y = 8.0f * Wave(t);
-                 return pose;
-             }),
-        loop(States::sittingIdles[1], 4.0f,
-             [&poses, chinOnHand](float t) {
-                 HumanoidPose pose = poses.Breathing(chinOnHand, t);
-                 pose[B::Head].z = 8.0f + 3.0f * Wave(t);
-                 return pose;
-             }),
-        loop(States::sittingIdles[2], 2.0f,
-             [&poses, seated](float t) {
-                 HumanoidPose pose = poses.Breathing(seated, t);
-                 pose[B::RightLowerLeg].x += 18.0f * Wave(t);
-                 pose[B::LeftLowerLeg].x -= 18.0f * Wave(t);
-                 pose[B::Head].x += 3.0f * Wave(t, 2);
-                 return pose;
-             }),
-        loop(States::HandRaise, 1.4f,
-             [handUp](float t) {
-                 HumanoidPose pose = handUp;
-                 pose[B::RightUpperArm].z += 6.0f * Wave(t);
-                 pose[B::RightHand].z = 15.0f * Wave(t, 2);
-                 return pose;
-             }),
-        loop(States::Cheat, 2.4f,
-             [&poses, peeking](float t) {
-                 HumanoidPose pose = poses.Writing(peeking, t);
-                 pose[B::Spine].z -= 4.0f * Wave(t);
-                 pose[B::Head].y += 8.0f * Wave(t, 2);
-                 pose[B::Head].x = 18.0f + 4.0f * Wave(t);
-                 return pose;
-             }),
-        once(States::Standup, 1.2f, {{0.0f, seated}, {0.45f, rising}, {1.0f, stoodUp}}),
+        seatedLoop(States::IdleSit, 3.0f,
+                   [&poses, seated](float t) {
+                       HumanoidPose pose = poses.Breathing(seated, t);
+                       pose[B::Head].y = 4.0f * Wave(t);
+                       return pose;
+                   }),
+        seatedLoop(
+            States::SittingIdle, 4.0f,
+            [&poses, seated](float t) { return poses.Writing(poses.Breathing(seated, t), t); }),
+        seatedLoop(States::sittingIdles[0], 5.0f,
+                   [&poses, seated](float t) {
+                       HumanoidPose pose = poses.Breathing(seated, t);
+                       pose[B::Head].y = 30.0f * Wave(t);
+                       pose[B::Chest].y = 8.0f * Wave(t);
+                       return pose;
+                   }),
+        seatedLoop(States::sittingIdles[1], 4.0f,
+                   [&poses, chinOnHand](float t) {
+                       HumanoidPose pose = poses.Breathing(chinOnHand, t);
+                       pose[B::Head].z = 8.0f + 3.0f * Wave(t);
+                       return pose;
+                   }),
+        seatedLoop(States::sittingIdles[2], 2.0f,
+                   [&poses, seated](float t) {
+                       HumanoidPose pose = poses.Breathing(seated, t);
+                       pose[B::RightLowerLeg].x += 18.0f * Wave(t);
+                       pose[B::LeftLowerLeg].x -= 18.0f * Wave(t);
+                       pose[B::Head].x += 3.0f * Wave(t, 2);
+                       return pose;
+                   }),
+        seatedLoop(States::HandRaise, 1.4f,
+                   [handUp](float t) {
+                       HumanoidPose pose = handUp;
+                       pose[B::RightUpperArm].z += 6.0f * Wave(t);
+                       pose[B::RightHand].z = 15.0f * Wave(t, 2);
+                       return pose;
+                   }),
+        seatedLoop(States::Cheat, 2.4f,
+                   [&poses, peeking](float t) {
+                       HumanoidPose pose = poses.Writing(peeking, t);
+                       pose[B::Spine].z -= 4.0f * Wave(t);
+                       pose[B::Head].y += 8.0f * Wave(t, 2);
+                       pose[B::Head].x = 18.0f + 4.0f * Wave(t);
+                       return pose;
+                   }),
+        once(States::Standup, 1.2f, {{0.0f, seated}, {0.45f, rising}, {1.0f, stoodUp}}, false),
         once(States::HandOver, 0.9f, {{0.0f, standing}, {0.65f, offering}}),
         once(States::Hit, 2.0f,
              {{0.0f, bully},
@@ -341,6 +368,7 @@ std::vector<ClipSpec> Specs(const PoseLibrary& poses) {
 }
 
 std::shared_ptr<const engine::AnimationClip> Sample(const ClipSpec& spec,
+                                                    const PoseLibrary& library,
                                                     const HumanoidProportions& proportions,
                                                     const std::string& prefix) {
     auto clip =
@@ -348,8 +376,12 @@ std::shared_ptr<const engine::AnimationClip> Sample(const ClipSpec& spec,
     const int keys = std::max(16, static_cast<int>(spec.length * (spec.loop ? 12.0f : 30.0f)));
     std::vector<HumanoidPose> poses;
     for (int k = 0; k <= keys; ++k) {
-        poses.push_back(spec.loop && k == keys ? poses.front()
-                                               : spec.pose(static_cast<float>(k) / keys));
+        if (spec.loop && k == keys) {
+            poses.push_back(poses.front());
+            continue;
+        }
+        const HumanoidPose pose = spec.pose(static_cast<float>(k) / keys);
+        poses.push_back(spec.grounded ? library.Grounded(pose) : pose);
     }
     for (const HumanoidBone bone : HumanoidSkeleton::Bones()) {
         engine::AnimationClip::Track track{prefix + HumanoidSkeleton::Path(bone), {}, {}};
@@ -372,7 +404,8 @@ std::vector<std::shared_ptr<const engine::AnimationClip>> HumanoidClips::Make(
     const PoseLibrary poses(proportions);
     const std::string prefix(bonePrefix);
     std::vector<std::shared_ptr<const engine::AnimationClip>> clips;
-    for (const ClipSpec& spec : Specs(poses)) clips.push_back(Sample(spec, proportions, prefix));
+    for (const ClipSpec& spec : Specs(poses))
+        clips.push_back(Sample(spec, poses, proportions, prefix));
     return clips;
 }
 

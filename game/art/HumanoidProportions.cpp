@@ -88,7 +88,6 @@ HumanoidProportions HumanoidProportions::FemaleTeacher() {
     p.waistWidth = 0.23f;
     p.chestWidth = 0.29f;
     p.torsoDepth = 0.18f;
-    p.bust = 0.03f;
     p.shoulderWidth = 0.18f;
     p.upperArm = 0.27f;
     p.lowerArm = 0.24f;

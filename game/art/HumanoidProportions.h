@@ -24,7 +24,6 @@ struct HumanoidProportions {
     float waistWidth = 0.28f;
     float chestWidth = 0.34f;
     float torsoDepth = 0.20f;
-    float bust = 0.0f;  // how far the bust stands out of the chest
     // Arms.
     float shoulderWidth = 0.20f;  // from the middle to each shoulder joint
     float collarDrop = 0.04f;     // shoulder joints below the neck joint

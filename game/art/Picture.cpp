@@ -14,27 +14,6 @@ Picture::Picture(int width, int height)
       height_(std::max(height, 1)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Vec4(0.0f)) {}
 
-void Picture::Fill(const Vec2& low, const Vec2& high, const Distance& distance,
-                   const Color& color) {
-    // One pixel of margin for the smoothed edge.
-    const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(high.x)) + 1);
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(high.y)) + 1);
-    const Vec4 source{engine::Vec3(color) * color.a, color.a};
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const float d =
-                distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (coverage <= 0.0f) continue;
-            Vec4& target = pixels_[static_cast<size_t>(y) * width_ + x];
-            const Vec4 paint = source * coverage;
-            target = paint + target * (1.0f - paint.a);
-        }
-    }
-}
-
 float Picture::CircleDistance(const Vec2& p, const Vec2& centre, float radius) {
     return glm::distance(p, centre) - radius;
 }
@@ -72,6 +51,20 @@ float Picture::PolygonDistance(const Vec2& p, std::span<const Vec2> points) {
         }
     }
     return inside ? -nearest : nearest;
+}
+
+float Picture::ArcDistance(const Vec2& p, const Vec2& centre, float radius, float fromDegrees,
+                           float toDegrees) {
+    const Vec2 offset = p - centre;
+    const float span = toDegrees - fromDegrees;
+    float angle = glm::degrees(std::atan2(offset.y, offset.x)) - fromDegrees;
+    angle -= 360.0f * std::floor(angle / 360.0f);
+    if (angle <= span) return std::abs(glm::length(offset) - radius);
+    auto end = [&](float degrees) {
+        const float a = glm::radians(degrees);
+        return centre + radius * Vec2{std::cos(a), std::sin(a)};
+    };
+    return std::min(glm::distance(p, end(fromDegrees)), glm::distance(p, end(toDegrees)));
 }
 
 void Picture::FillCircle(const Vec2& centre, float radius, const Color& color) {
@@ -144,13 +137,11 @@ void Picture::Polyline(std::span<const Vec2> points, float thickness, const Colo
 
 void Picture::Arc(const Vec2& centre, float radius, float thickness, float fromDegrees,
                   float toDegrees, const Color& color) {
-    std::vector<Vec2> points;
-    const int steps = std::max(8, static_cast<int>(std::abs(toDegrees - fromDegrees) / 4.0f));
-    for (int i = 0; i <= steps; ++i) {
-        const float angle = glm::radians(glm::mix(fromDegrees, toDegrees, float(i) / steps));
-        points.push_back(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
-    }
-    Polyline(points, thickness, color);
+    const float r = thickness * 0.5f;
+    Fill(
+        centre - Vec2(radius + r), centre + Vec2(radius + r),
+        [&](const Vec2& p) { return ArcDistance(p, centre, radius, fromDegrees, toDegrees) - r; },
+        color);
 }
 
 void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
@@ -193,8 +184,15 @@ std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
         }
         straight = std::move(grown);
     }
+    std::vector<engine::Color32> bytes(straight.size());
+    std::transform(straight.begin(), straight.end(), bytes.begin(), [](const engine::Color& c) {
+        auto channel = [](float v) {
+            return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        return engine::Color32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    });
     auto texture = std::make_shared<engine::Texture2D>(width_, height_, std::move(name));
-    texture->SetPixels(straight);
+    texture->SetPixels32(bytes);
     texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
     texture->Apply();
     return texture;

@@ -5,7 +5,8 @@
 //
 // Coordinates are pixels with y up, (0, 0) the bottom-left corner of the picture, the order
 // Texture2D keeps its rows. Each shape is painted over what is there ("over" blending).
-#include <functional>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,9 +21,6 @@ class Picture {
 public:
     using Vec2 = engine::Vec2;
     using Color = engine::Color;
-    // Signed distance in pixels from a point to a shape's edge.
-    using Distance = std::function<float(const Vec2&)>;
-
     Picture(int width, int height);
 
     int width() const { return width_; }
@@ -42,8 +40,27 @@ public:
     void Arc(const Vec2& centre, float radius, float thickness, float fromDegrees, float toDegrees,
              const Color& color);
     void FillPolygon(std::span<const Vec2> points, const Color& color);
-    // Any shape: its distance function and a box around it.
-    void Fill(const Vec2& low, const Vec2& high, const Distance& distance, const Color& color);
+    // Any shape: its signed distance in pixels (a function of the point) and a box around it.
+    template <typename Distance>
+    void Fill(const Vec2& low, const Vec2& high, Distance distance, const Color& color) {
+        // One pixel of margin for the smoothed edge.
+        const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
+        const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(high.x)) + 1);
+        const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(high.y)) + 1);
+        const engine::Vec4 source{engine::Vec3(color) * color.a, color.a};
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float d =
+                    distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+                if (coverage <= 0.0f) continue;
+                engine::Vec4& target = pixels_[static_cast<size_t>(y) * width_ + x];
+                const engine::Vec4 paint = source * coverage;
+                target = paint + target * (1.0f - paint.a);
+            }
+        }
+    }
 
     // The picture as a texture. Transparent pixels next to a shape take the shape's colour
     // (with no opacity), so filtering at the edges neither darkens nor lightens them.
@@ -56,6 +73,9 @@ public:
     static float RoundedRectDistance(const Vec2& p, const Vec2& centre, const Vec2& half,
                                      float corner);
     static float PolygonDistance(const Vec2& p, std::span<const Vec2> points);
+    // To the outline of a circle's part running counter-clockwise between the two angles.
+    static float ArcDistance(const Vec2& p, const Vec2& centre, float radius, float fromDegrees,
+                             float toDegrees);
 
 private:
     int width_;

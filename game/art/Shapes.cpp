@@ -200,7 +200,7 @@ std::vector<uint32_t> Shapes::Triangulate(std::span<const Vec2> polygon) {
         }
         if (!clipped) {
             engine::Log::Error("An outline of " + std::to_string(polygon.size()) +
-                               " points crosses itself; it was filled as a fan");
+                               " points crosses itself or has no area; it was filled as a fan");
             for (size_t i = 1; i + 1 < remaining.size(); ++i) {
                 triangles.insert(triangles.end(), {remaining[0], remaining[i], remaining[i + 1]});
             }
