@@ -3,8 +3,8 @@
 // Each stands on its origin and faces +z (a chair's sitter looks along +z).
 //
 // The chair's seat is centred over its origin at `seatHeight`, where the figures' seated
-// states rest their hips; a student desk's near edge belongs 0.12 in front of the chair's
-// origin for the seated forearms to lie on it.
+// states rest their hips. A student desk 0.36 in front of the chair's origin (its near edge
+// 0.12 in front) takes a seated student's forearms.
 #include <memory>
 
 #include "engine/render/Mesh.h"

@@ -48,7 +48,7 @@ private:
     void Limb(B bone, B next, float radius, S slot) {
         const Vec3 from = p_.Joint(bone), to = p_.Joint(next);
         const float length = glm::distance(from, to);
-        Add(Shapes::Capsule(radius, length + 2.0f * radius, 8, 2), (from + to) * 0.5f, bone, slot);
+        Add(Shapes::Capsule(radius, length + 2.0f * radius, 6, 2), (from + to) * 0.5f, bone, slot);
     }
 
     void Legs() {
@@ -79,11 +79,11 @@ private:
 
     void Torso() {
         const Vec3 hips = p_.Joint(B::Hips), spine = p_.Joint(B::Spine), chest = p_.Joint(B::Chest);
-        Add(Shapes::RoundedBox({p_.hipsWidth, 0.17f, p_.torsoDepth}, 0.05f, 2),
+        Add(Shapes::RoundedBox({p_.hipsWidth, 0.17f, p_.torsoDepth}, 0.05f, 1),
             hips + Vec3{0, 0.02f, 0}, B::Hips, S::Bottom);
-        Add(Shapes::RoundedBox({p_.waistWidth, p_.chest + 0.08f, p_.torsoDepth * 0.95f}, 0.05f, 2),
+        Add(Shapes::RoundedBox({p_.waistWidth, p_.chest + 0.08f, p_.torsoDepth * 0.95f}, 0.05f, 1),
             spine + Vec3{0, p_.chest * 0.5f, 0}, B::Spine, S::Shirt);
-        Add(Shapes::RoundedBox({p_.chestWidth, p_.neckBase + 0.02f, p_.torsoDepth}, 0.06f, 2),
+        Add(Shapes::RoundedBox({p_.chestWidth, p_.neckBase + 0.02f, p_.torsoDepth}, 0.06f, 1),
             chest + Vec3{0, p_.neckBase * 0.5f - 0.01f, 0}, B::Chest, S::Shirt);
         const Vec3 neck = p_.Joint(B::Neck);
         Add(Shapes::Cylinder(p_.neckRadius, p_.neck + 0.06f, 8), neck + Vec3{0, p_.neck * 0.5f, 0},
@@ -96,12 +96,11 @@ private:
             {{B::RightUpperArm, B::RightLowerArm, B::RightHand},
              {B::LeftUpperArm, B::LeftLowerArm, B::LeftHand}}};
         for (const auto& [upper, lower, hand] : sides) {
-            Add(Shapes::Sphere(p_.armRadius * 1.15f, 8, 4), p_.Joint(upper), upper, S::Shirt);
+            Add(Shapes::Sphere(p_.armRadius * 1.15f, 6, 3), p_.Joint(upper), upper, S::Shirt);
             Limb(upper, lower, p_.armRadius, S::Shirt);
             Limb(lower, hand, p_.armRadius * 0.88f, forearm);
             const Vec3 size{p_.armRadius * 1.2f, p_.hand, p_.armRadius * 1.7f};
-            Add(Shapes::RoundedBox(size, 0.015f, 1), p_.Joint(hand) - Vec3{0, p_.hand * 0.5f, 0},
-                hand, S::Skin);
+            Add(Shapes::Box(size), p_.Joint(hand) - Vec3{0, p_.hand * 0.5f, 0}, hand, S::Skin);
         }
     }
 
@@ -110,13 +109,13 @@ private:
     void Head() {
         const Vec3 size = p_.headSize, centre = HeadCentre();
         const float round = std::min({size.x, size.y, size.z}) * 0.28f;
-        Add(Shapes::RoundedBox(size, round, 2), centre, B::Head, S::Skin);
+        Add(Shapes::RoundedBox(size, round, 1), centre, B::Head, S::Skin);
         const float earHeight = p_.Joint(B::Head).y + size.y * FaceHeight;
         for (const float side : {1.0f, -1.0f}) {
-            Add(Shapes::RoundedBox({0.03f, 0.05f, 0.035f}, 0.012f, 1),
+            Add(Shapes::Box({0.03f, 0.05f, 0.035f}),
                 {side * (size.x * 0.5f + 0.004f), earHeight, -0.01f}, B::Head, S::Skin);
         }
-        Add(Shapes::RoundedBox({0.024f, 0.03f, 0.024f}, 0.008f, 1),
+        Add(Shapes::Box({0.024f, 0.03f, 0.024f}),
             {0.0f, p_.Joint(B::Head).y + size.y * 0.38f, size.z * 0.5f + 0.008f}, B::Head, S::Skin);
     }
 
@@ -124,7 +123,7 @@ private:
         const Vec3 size = p_.headSize, centre = HeadCentre();
         const float top = centre.y + size.y * 0.5f;
         const float cap = size.y * 0.26f + 0.03f;
-        Add(Shapes::RoundedBox({size.x + 0.024f, cap, size.z + 0.024f}, 0.05f, 2),
+        Add(Shapes::RoundedBox({size.x + 0.024f, cap, size.z + 0.024f}, 0.05f, 1),
             {0.0f, top + 0.015f - cap * 0.5f, -0.002f}, B::Head, S::Hair);
         // The back of the head, down to where a short cut ends.
         const float back = look_.hair == HairStyle::Long  ? size.y * 0.75f + 0.2f
@@ -150,7 +149,7 @@ private:
                     math::Euler(-20, 0, 0));
                 break;
             case HairStyle::Bun:
-                Add(Shapes::Sphere(0.058f, 8, 5), {0.0f, top + 0.01f, -size.z * 0.35f}, B::Head,
+                Add(Shapes::Sphere(0.058f, 6, 4), {0.0f, top + 0.01f, -size.z * 0.35f}, B::Head,
                     S::Hair);
                 break;
         }
@@ -167,15 +166,19 @@ private:
 
     void Spikes(float top) {
         const Vec3 size = p_.headSize;
-        static constexpr std::array<Vec3, 5> tufts{{{0.0f, 0.0f, 0.25f},
-                                                    {-0.3f, 10.0f, 0.05f},
-                                                    {0.3f, -10.0f, 0.05f},
-                                                    {-0.15f, 5.0f, -0.2f},
-                                                    {0.15f, -5.0f, -0.2f}}};
-        for (const Vec3& tuft : tufts) {
+        // Where each tuft stands, as fractions of the head, and how far it leans out sideways.
+        struct Tuft {
+            float x, z, lean;
+        };
+        static constexpr std::array<Tuft, 5> tufts{{{0.0f, 0.25f, 0.0f},
+                                                    {-0.3f, 0.05f, 20.0f},
+                                                    {0.3f, 0.05f, -20.0f},
+                                                    {-0.15f, -0.2f, 10.0f},
+                                                    {0.15f, -0.2f, -10.0f}}};
+        for (const Tuft& tuft : tufts) {
             Add(Shapes::Cylinder(0.035f, 0.055f, 5, 0.0f),
                 {tuft.x * size.x, top + 0.03f, tuft.z * size.z}, B::Head, S::Hair,
-                math::Euler(-tuft.z * 60.0f, 0, -tuft.y * 2.0f));
+                math::Euler(-tuft.z * 60.0f, 0, tuft.lean));
         }
     }
 
@@ -186,8 +189,8 @@ private:
             {{-0.018f, 0.0f}, {0.018f, 0.0f}, {0.032f, -0.2f}, {0.0f, -0.235f}, {-0.032f, -0.2f}}};
         Add(Shapes::ExtrudedOutline(blade, 0.012f), {0.0f, neck.y - 0.045f, front}, B::Chest,
             S::Neckwear, math::Euler(-6, 0, 0), Vec3{p_.chestWidth / 0.37f});
-        Add(Shapes::RoundedBox({0.04f, 0.035f, 0.025f}, 0.008f, 1),
-            {0.0f, neck.y - 0.035f, front - 0.004f}, B::Chest, S::Neckwear);
+        Add(Shapes::Box({0.04f, 0.035f, 0.025f}), {0.0f, neck.y - 0.035f, front - 0.004f}, B::Chest,
+            S::Neckwear);
     }
 
     void Collar() {
@@ -212,14 +215,10 @@ MeshAssembly HumanoidBody::Make(const HumanoidProportions& proportions, const Hu
     return BodyBuilder(proportions, look).Build();
 }
 
-float HumanoidBody::FaceSize(const HumanoidProportions& proportions) {
-    // Wider than the head: the picture's clear margin may overhang, its features come larger.
-    return proportions.headSize.x * 1.2f;
-}
-
 Geometry HumanoidBody::Face(const HumanoidProportions& proportions) {
     const Vec3 head = proportions.Joint(B::Head);
-    const float size = FaceSize(proportions);
+    // Wider than the head: the picture's clear margin may overhang, its features come larger.
+    const float size = proportions.headSize.x * 1.2f;
     // The quad faces -z as made; half a turn makes it look where the figure looks.
     return Shapes::Quad(size, size)
         .Placed(Geometry::Pose({0.0f, head.y + proportions.headSize.y * FaceHeight,

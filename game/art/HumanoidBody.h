@@ -15,8 +15,6 @@ public:
     // A square facing +z just in front of the head, for the face picture; it belongs to the
     // head bone.
     static Geometry Face(const HumanoidProportions& proportions);
-    // Side of the face square.
-    static float FaceSize(const HumanoidProportions& proportions);
 };
 
 }  // namespace game

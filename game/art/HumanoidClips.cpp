@@ -1,6 +1,7 @@
 #include "game/art/HumanoidClips.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -164,187 +165,246 @@ public:
         return pose;
     }
 
+    HumanoidPose HandsInFront() const {
+        HumanoidPose pose = Standing();
+        pose.SetBoth(B::RightUpperArm, {-14, 0, -10});
+        pose.SetBoth(B::RightLowerArm, {-55, 0, 0});
+        return pose;
+    }
+
+    // Knees soft, for swaying on the spot.
+    HumanoidPose Dazed() const {
+        HumanoidPose pose = Standing();
+        Crouch(pose, 10);
+        return pose;
+    }
+
+    HumanoidPose HandUp() const {
+        HumanoidPose pose = Seated();
+        pose[B::RightUpperArm] = {-165, 0, 12};
+        pose[B::RightLowerArm] = {-12, 0, 0};
+        pose[B::Chest] = {0, 0, 4};
+        pose[B::Head] = {-8, 0, 0};
+        return pose;
+    }
+
+    HumanoidPose ChinOnHand() const {
+        HumanoidPose pose = Seated();
+        pose[B::Spine] = {14, 0, 0};
+        pose[B::Chest] = {10, 0, 0};
+        pose[B::RightUpperArm] = {-50, 0, -12};
+        pose[B::RightLowerArm] = {-112, 0, 0};
+        return pose;
+    }
+
+    // Leaning over towards the neighbour's paper on the right.
+    HumanoidPose Peeking() const {
+        HumanoidPose pose = Seated();
+        pose[B::Spine] = {6, 0, -8};
+        pose[B::Chest] = {4, 15, 0};
+        pose[B::Head] = {18, 35, 0};
+        return pose;
+    }
+
+    // Halfway up: leaning over the feet.
+    HumanoidPose Rising() const {
+        HumanoidPose pose = Seated();
+        pose.hips += Vec3{0.0f, 0.1f, 0.15f};
+        pose.SetBoth(B::RightUpperLeg, {-60, 3, 0});
+        pose.SetBoth(B::RightLowerLeg, {80, 0, 0});
+        pose.SetBoth(B::RightFoot, {-20, 0, 0});
+        pose[B::Spine] = {35, 0, 0};
+        pose.SetBoth(B::RightUpperArm, {-20, 0, 8});
+        return pose;
+    }
+
+    // Standing a step in front of the seat.
+    HumanoidPose StoodUp() const {
+        HumanoidPose pose = Standing();
+        pose.hips.z = 0.25f;
+        return pose;
+    }
+
+    // Holding a sheet out with both hands.
+    HumanoidPose Offering() const {
+        HumanoidPose pose = Standing();
+        pose.SetBoth(B::RightUpperArm, {-70, 0, -8});
+        pose.SetBoth(B::RightLowerArm, {-20, 0, 0});
+        pose[B::Spine] = {5, 0, 0};
+        pose[B::Head] = {10, 0, 0};
+        return pose;
+    }
+
+    // Hitting: the left hand on the hip, the right arm winding up and swinging across.
+    HumanoidPose Bully() const {
+        HumanoidPose pose = Standing();
+        pose[B::Spine] = {8, 0, 0};
+        pose[B::LeftUpperArm] = HumanoidPose::Mirrored({0, 0, 25});
+        pose[B::LeftLowerArm] = {-60, 0, 0};
+        return pose;
+    }
+    HumanoidPose WindUp() const { return Swing({-60, 0, 50}, {-90, 0, 0}, 25); }
+    HumanoidPose Strike() const { return Swing({-85, 0, -10}, {-10, 0, 0}, -25); }
+    // The fist stays raised.
+    HumanoidPose Threat() const { return Swing({-110, 0, 30}, {-100, 0, 0}, 10); }
+
+    HumanoidPose Flinch() const {
+        HumanoidPose pose = Standing();
+        pose[B::Spine] = {-10, 0, 0};
+        pose[B::Head] = {-12, 0, 0};
+        pose.SetBoth(B::RightUpperArm, {-60, 0, 10});
+        pose.SetBoth(B::RightLowerArm, {-90, 0, 0});
+        return pose;
+    }
+
+    // Crouched, the arms over the head.
+    HumanoidPose Cowering() const {
+        HumanoidPose pose = Standing();
+        Crouch(pose, 55);
+        pose[B::Spine] = {40, 0, 0};
+        pose[B::Head] = {25, 0, 0};
+        pose.SetBoth(B::RightUpperArm, {-150, 0, -20});
+        pose.SetBoth(B::RightLowerArm, {-110, 0, 0});
+        return pose;
+    }
+
 private:
+    HumanoidPose Swing(const Vec3& upperArm, const Vec3& lowerArm, float turn) const {
+        HumanoidPose pose = Bully();
+        pose[B::RightUpperArm] = upperArm;
+        pose[B::RightLowerArm] = lowerArm;
+        pose[B::Chest] = {0, turn, 0};
+        return pose;
+    }
+
     const HumanoidProportions& p_;
 };
 
-std::vector<ClipSpec> Specs(const PoseLibrary& poses) {
-    const Gait walk{22, 35, 5, 18, 12, 2, 0, 0, 0};
-    const Gait sadWalk{14, 25, 6, 6, 8, 12, 22, 10, 0};
-    const Gait run{38, 75, 15, 40, 80, 10, 0, 0, 0.04f};
-    const Gait femaleRun{32, 65, 12, 30, 70, 6, 0, 0, 0.03f};
+ClipSpec StandingLoop(std::string_view state, float length, PoseAt pose) {
+    return {state, length, true, std::move(pose)};
+}
+
+ClipSpec SeatedLoop(std::string_view state, float length, PoseAt pose) {
+    return {state, length, true, std::move(pose), false};
+}
+
+// Walking grounds its own poses, before a run's lift.
+ClipSpec GaitLoop(std::string_view state, float length, const PoseLibrary& poses,
+                  const Gait& gait) {
+    return {state, length, true, [&poses, gait](float t) { return poses.Walking(t, gait); }, false};
+}
+
+ClipSpec Once(std::string_view state, float length, std::vector<KeyPose> keys,
+              bool grounded = true) {
+    return {state, length, false, Through(std::move(keys)), grounded};
+}
+
+std::vector<ClipSpec> StandingClips(const PoseLibrary& poses) {
     const HumanoidPose standing = poses.Standing();
-    const HumanoidPose seated = poses.Seated();
-    // Walking grounds its own poses before the run's lift.
-    auto gaitClip = [&](std::string_view state, float length, const Gait& gait) {
-        return ClipSpec{state, length, true,
-                        [&poses, gait](float t) { return poses.Walking(t, gait); }, false};
-    };
-    auto loop = [](std::string_view state, float length, PoseAt pose) {
-        return ClipSpec{state, length, true, std::move(pose)};
-    };
-    auto seatedLoop = [](std::string_view state, float length, PoseAt pose) {
-        return ClipSpec{state, length, true, std::move(pose), false};
-    };
-    auto once = [](std::string_view state, float length, std::vector<KeyPose> keys,
-                   bool grounded = true) {
-        return ClipSpec{state, length, false, Through(std::move(keys)), grounded};
-    };
-
-    // Standing idles.
-    HumanoidPose handsInFront = standing;
-    handsInFront.SetBoth(B::RightUpperArm, {-14, 0, -10});
-    handsInFront.SetBoth(B::RightLowerArm, {-55, 0, 0});
-    // Seated and reaching.
-    HumanoidPose handUp = seated;
-    handUp[B::RightUpperArm] = {-165, 0, 12};
-    handUp[B::RightLowerArm] = {-12, 0, 0};
-    handUp[B::Chest] = {0, 0, 4};
-    handUp[B::Head] = {-8, 0, 0};
-    HumanoidPose chinOnHand = seated;
-    chinOnHand[B::Spine] = {14, 0, 0};
-    chinOnHand[B::Chest] = {10, 0, 0};
-    chinOnHand[B::RightUpperArm] = {-50, 0, -12};
-    chinOnHand[B::RightLowerArm] = {-112, 0, 0};
-    HumanoidPose peeking = seated;
-    peeking[B::Spine] = {6, 0, -8};
-    peeking[B::Chest] = {4, 15, 0};
-    peeking[B::Head] = {18, 35, 0};
-    // Getting up: leaning over the feet, then standing clear of the seat.
-    HumanoidPose rising = seated;
-    rising.hips += Vec3{0.0f, 0.1f, 0.15f};
-    rising.SetBoth(B::RightUpperLeg, {-60, 3, 0});
-    rising.SetBoth(B::RightLowerLeg, {80, 0, 0});
-    rising.SetBoth(B::RightFoot, {-20, 0, 0});
-    rising[B::Spine] = {35, 0, 0};
-    rising.SetBoth(B::RightUpperArm, {-20, 0, 8});
-    HumanoidPose stoodUp = standing;
-    stoodUp.hips.z = 0.25f;
-    // Handing a sheet over with both hands.
-    HumanoidPose offering = standing;
-    offering.SetBoth(B::RightUpperArm, {-70, 0, -8});
-    offering.SetBoth(B::RightLowerArm, {-20, 0, 0});
-    offering[B::Spine] = {5, 0, 0};
-    offering[B::Head] = {10, 0, 0};
-    // Hitting: the right arm winds up and swings across, then the fist stays raised.
-    HumanoidPose bully = standing;
-    bully[B::Spine] = {8, 0, 0};
-    bully[B::LeftUpperArm] = HumanoidPose::Mirrored({0, 0, 25});
-    bully[B::LeftLowerArm] = {-60, 0, 0};
-    HumanoidPose windUp = bully, strike = bully, threat = bully;
-    windUp[B::RightUpperArm] = {-60, 0, 50};
-    windUp[B::RightLowerArm] = {-90, 0, 0};
-    windUp[B::Chest] = {0, 25, 0};
-    strike[B::RightUpperArm] = {-85, 0, -10};
-    strike[B::RightLowerArm] = {-10, 0, 0};
-    strike[B::Chest] = {0, -25, 0};
-    threat[B::RightUpperArm] = {-110, 0, 30};
-    threat[B::RightLowerArm] = {-100, 0, 0};
-    threat[B::Chest] = {0, 10, 0};
-    // Hurt: a flinch, then cowering with the arms over the head.
-    HumanoidPose flinch = standing;
-    flinch[B::Spine] = {-10, 0, 0};
-    flinch[B::Head] = {-12, 0, 0};
-    flinch.SetBoth(B::RightUpperArm, {-60, 0, 10});
-    flinch.SetBoth(B::RightLowerArm, {-90, 0, 0});
-    HumanoidPose cowering = standing;
-    poses.Crouch(cowering, 55);
-    cowering[B::Spine] = {40, 0, 0};
-    cowering[B::Head] = {25, 0, 0};
-    cowering.SetBoth(B::RightUpperArm, {-150, 0, -20});
-    cowering.SetBoth(B::RightLowerArm, {-110, 0, 0});
-    HumanoidPose dazed = standing;
-    poses.Crouch(dazed, 10);
-
+    const HumanoidPose handsInFront = poses.HandsInFront();
+    const HumanoidPose dazed = poses.Dazed();
     return {
-        loop(States::Idle, 3.0f,
-             [&poses, standing](float t) { return poses.Breathing(standing, t); }),
-        loop(States::standingIdles[0], 5.0f,
-             [&poses, standing](float t) {
-                 HumanoidPose pose = poses.Breathing(standing, t);
-                 pose[B::Head].y = 35.0f * Wave(t);
-                 pose[B::Chest].y = 8.0f * Wave(t);
-                 return pose;
-             }),
-        loop(States::standingIdles[1], 4.0f,
-             [&poses, standing](float t) {
-                 HumanoidPose pose = poses.Breathing(standing, t);
-                 pose.hips.x = 0.03f * Wave(t);
-                 pose[B::Hips].z = 3.0f * Wave(t);
-                 pose.SetBoth(B::RightUpperLeg, {0, 0, -3.0f * Wave(t)});
-                 pose[B::LeftUpperLeg].z = -3.0f * Wave(t);
-                 pose[B::Spine].z = -4.0f * Wave(t);
-                 pose[B::Head].z = 2.0f * Wave(t);
-                 return pose;
-             }),
-        loop(States::standingIdles[2], 2.0f,
-             [&poses, standing](float t) {
-                 HumanoidPose pose = poses.Breathing(standing, t);
-                 pose[B::RightFoot].x = -18.0f * std::max(0.0f, Wave(t, 2));
-                 pose[B::Head].x += 4.0f * std::abs(Wave(t, 2));
-                 pose[B::Head].z = 4.0f * Wave(t);
-                 return pose;
-             }),
-        loop(States::StandIdle, 3.0f,
-             [&poses, handsInFront](float t) {
-                 HumanoidPose pose = poses.Breathing(handsInFront, t);
-                 pose[B::Hips].z = 1.5f * Wave(t);
-                 pose[B::Head].y = 6.0f * Wave(t, 1, 0.3f);
-                 return pose;
-             }),
-        gaitClip(States::Walk, 1.0f, walk),
-        gaitClip(States::SadWalk, 1.4f, sadWalk),
-        gaitClip(States::Run, 0.66f, run),
-        gaitClip(States::Run1, 0.7f, femaleRun),
-        loop(States::Stuned, 1.8f,
-             [&poses, dazed](float t) {
-                 HumanoidPose pose = poses.Breathing(dazed, t);
-                 pose[B::Head] = {12.0f + 10.0f * std::cos(Tau * t), 0, 12.0f * Wave(t)};
-                 pose[B::Spine].z = 6.0f * Wave(t, 1, 0.25f);
-                 pose[B::Chest].x = 8.0f;
-                 pose.SetBoth(B::RightUpperArm, {0, 0, 20.0f + 8.0f * Wave(t)});
-                 pose.SetBoth(B::RightLowerArm, {-15, 0, 0});
-                 pose.hips.x = 0.03f * Wave(t);
-                 return pose;
-             }),
-        seatedLoop(States::IdleSit, 3.0f,
+        StandingLoop(States::Idle, 3.0f,
+                     [&poses, standing](float t) { return poses.Breathing(standing, t); }),
+        StandingLoop(States::standingIdles[0], 5.0f,
+                     [&poses, standing](float t) {
+                         HumanoidPose pose = poses.Breathing(standing, t);
+                         pose[B::Head].y = 35.0f * Wave(t);
+                         pose[B::Chest].y = 8.0f * Wave(t);
+                         return pose;
+                     }),
+        StandingLoop(States::standingIdles[1], 4.0f,
+                     [&poses, standing](float t) {
+                         // Weight from foot to foot.
+                         HumanoidPose pose = poses.Breathing(standing, t);
+                         pose.hips.x = 0.03f * Wave(t);
+                         pose[B::Hips].z = 3.0f * Wave(t);
+                         pose.SetBoth(B::RightUpperLeg, {0, 0, -3.0f * Wave(t)});
+                         pose[B::LeftUpperLeg].z = -3.0f * Wave(t);
+                         pose[B::Spine].z = -4.0f * Wave(t);
+                         pose[B::Head].z = 2.0f * Wave(t);
+                         return pose;
+                     }),
+        StandingLoop(States::standingIdles[2], 2.0f,
+                     [&poses, standing](float t) {
+                         // Tapping a foot to a tune.
+                         HumanoidPose pose = poses.Breathing(standing, t);
+                         pose[B::RightFoot].x = -18.0f * std::max(0.0f, Wave(t, 2));
+                         pose[B::Head].x += 4.0f * std::abs(Wave(t, 2));
+                         pose[B::Head].z = 4.0f * Wave(t);
+                         return pose;
+                     }),
+        StandingLoop(States::StandIdle, 3.0f,
+                     [&poses, handsInFront](float t) {
+                         HumanoidPose pose = poses.Breathing(handsInFront, t);
+                         pose[B::Hips].z = 1.5f * Wave(t);
+                         pose[B::Head].y = 6.0f * Wave(t, 1, 0.3f);
+                         return pose;
+                     }),
+        StandingLoop(States::Stuned, 1.8f,
+                     [&poses, dazed](float t) {
+                         // The head rolls round, the arms hang loose.
+                         HumanoidPose pose = poses.Breathing(dazed, t);
+                         pose[B::Head] = {12.0f + 10.0f * std::cos(Tau * t), 0, 12.0f * Wave(t)};
+                         pose[B::Spine].z = 6.0f * Wave(t, 1, 0.25f);
+                         pose[B::Chest].x = 8.0f;
+                         pose.SetBoth(B::RightUpperArm, {0, 0, 20.0f + 8.0f * Wave(t)});
+                         pose.SetBoth(B::RightLowerArm, {-15, 0, 0});
+                         pose.hips.x = 0.03f * Wave(t);
+                         return pose;
+                     }),
+        GaitLoop(States::Walk, 1.0f, poses, {22, 35, 5, 18, 12, 2, 0, 0, 0}),
+        GaitLoop(States::SadWalk, 1.4f, poses, {14, 25, 6, 6, 8, 12, 22, 10, 0}),
+        GaitLoop(States::Run, 0.66f, poses, {30, 80, 12, 36, 80, 10, 0, 0, 0.03f}),
+        GaitLoop(States::Run1, 0.7f, poses, {26, 70, 10, 28, 70, 6, 0, 0, 0.025f}),
+    };
+}
+
+std::vector<ClipSpec> SeatedClips(const PoseLibrary& poses) {
+    const HumanoidPose seated = poses.Seated();
+    const HumanoidPose chinOnHand = poses.ChinOnHand();
+    const HumanoidPose handUp = poses.HandUp();
+    const HumanoidPose peeking = poses.Peeking();
+    return {
+        SeatedLoop(States::IdleSit, 3.0f,
                    [&poses, seated](float t) {
                        HumanoidPose pose = poses.Breathing(seated, t);
                        pose[B::Head].y = 4.0f * Wave(t);
                        return pose;
                    }),
-        seatedLoop(
+        SeatedLoop(
             States::SittingIdle, 4.0f,
             [&poses, seated](float t) { return poses.Writing(poses.Breathing(seated, t), t); }),
-        seatedLoop(States::sittingIdles[0], 5.0f,
+        SeatedLoop(States::sittingIdles[0], 5.0f,
                    [&poses, seated](float t) {
                        HumanoidPose pose = poses.Breathing(seated, t);
                        pose[B::Head].y = 30.0f * Wave(t);
                        pose[B::Chest].y = 8.0f * Wave(t);
                        return pose;
                    }),
-        seatedLoop(States::sittingIdles[1], 4.0f,
+        SeatedLoop(States::sittingIdles[1], 4.0f,
                    [&poses, chinOnHand](float t) {
                        HumanoidPose pose = poses.Breathing(chinOnHand, t);
                        pose[B::Head].z = 8.0f + 3.0f * Wave(t);
                        return pose;
                    }),
-        seatedLoop(States::sittingIdles[2], 2.0f,
+        SeatedLoop(States::sittingIdles[2], 2.0f,
                    [&poses, seated](float t) {
+                       // Swinging the legs under the chair.
                        HumanoidPose pose = poses.Breathing(seated, t);
                        pose[B::RightLowerLeg].x += 18.0f * Wave(t);
                        pose[B::LeftLowerLeg].x -= 18.0f * Wave(t);
                        pose[B::Head].x += 3.0f * Wave(t, 2);
                        return pose;
                    }),
-        seatedLoop(States::HandRaise, 1.4f,
+        SeatedLoop(States::HandRaise, 1.4f,
                    [handUp](float t) {
                        HumanoidPose pose = handUp;
                        pose[B::RightUpperArm].z += 6.0f * Wave(t);
                        pose[B::RightHand].z = 15.0f * Wave(t, 2);
                        return pose;
                    }),
-        seatedLoop(States::Cheat, 2.4f,
+        SeatedLoop(States::Cheat, 2.4f,
                    [&poses, peeking](float t) {
                        HumanoidPose pose = poses.Writing(peeking, t);
                        pose[B::Spine].z -= 4.0f * Wave(t);
@@ -352,18 +412,27 @@ std::vector<ClipSpec> Specs(const PoseLibrary& poses) {
                        pose[B::Head].x = 18.0f + 4.0f * Wave(t);
                        return pose;
                    }),
-        once(States::Standup, 1.2f, {{0.0f, seated}, {0.45f, rising}, {1.0f, stoodUp}}, false),
-        once(States::HandOver, 0.9f, {{0.0f, standing}, {0.65f, offering}}),
-        once(States::Hit, 2.0f,
-             {{0.0f, bully},
+    };
+}
+
+std::vector<ClipSpec> OneShots(const PoseLibrary& poses) {
+    const HumanoidPose standing = poses.Standing();
+    const HumanoidPose windUp = poses.WindUp(), strike = poses.Strike();
+    return {
+        Once(States::Standup, 1.2f,
+             {{0.0f, poses.Seated()}, {0.45f, poses.Rising()}, {1.0f, poses.StoodUp()}}, false),
+        Once(States::HandOver, 0.9f, {{0.0f, standing}, {0.65f, poses.Offering()}}),
+        Once(States::Hit, 2.0f,
+             {{0.0f, poses.Bully()},
               {0.12f, windUp},
               {0.24f, strike},
               {0.4f, windUp},
               {0.52f, strike},
               {0.68f, windUp},
               {0.8f, strike},
-              {1.0f, threat}}),
-        once(States::HurtAnim, 1.0f, {{0.0f, standing}, {0.25f, flinch}, {1.0f, cowering}}),
+              {1.0f, poses.Threat()}}),
+        Once(States::HurtAnim, 1.0f,
+             {{0.0f, standing}, {0.25f, poses.Flinch()}, {1.0f, poses.Cowering()}}),
     };
 }
 
@@ -404,17 +473,11 @@ std::vector<std::shared_ptr<const engine::AnimationClip>> HumanoidClips::Make(
     const PoseLibrary poses(proportions);
     const std::string prefix(bonePrefix);
     std::vector<std::shared_ptr<const engine::AnimationClip>> clips;
-    for (const ClipSpec& spec : Specs(poses))
-        clips.push_back(Sample(spec, poses, proportions, prefix));
+    for (const auto& group : {StandingClips(poses), SeatedClips(poses), OneShots(poses)}) {
+        for (const ClipSpec& spec : group)
+            clips.push_back(Sample(spec, poses, proportions, prefix));
+    }
     return clips;
-}
-
-std::vector<std::string_view> HumanoidClips::StateNames() {
-    const HumanoidProportions any;
-    const PoseLibrary poses(any);
-    std::vector<std::string_view> names;
-    for (const ClipSpec& spec : Specs(poses)) names.push_back(spec.state);
-    return names;
 }
 
 }  // namespace game

@@ -17,8 +17,6 @@ class HumanoidClips {
 public:
     static std::vector<std::shared_ptr<const engine::AnimationClip>> Make(
         const HumanoidProportions& proportions, std::string_view bonePrefix = "");
-    // Every state the clips play, named as the game plays them.
-    static std::vector<std::string_view> StateNames();
 };
 
 }  // namespace game

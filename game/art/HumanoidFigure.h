@@ -1,8 +1,8 @@
 #pragma once
 // HumanoidFigure: a figure in the scene, built under a root object from a HumanoidModel.
 //
-//   HumanoidFigure figure = HumanoidFigure::Build(root, kit.studentModel(2),
-//   kit.faces().studentHappy); root.AddComponent<engine::Animator>(kit.studentRig());
+//   auto figure = HumanoidFigure::Build(root, kit.student(2), kit.faces().studentHappy);
+//   root.AddComponent<engine::Animator>(kit.studentRig());
 //
 // The root (the figure's origin, at its feet, facing +z) carries the body: a
 // SkinnedMeshRenderer with one sub-mesh per HumanoidSlot. Its first child is the bone tree
