@@ -99,6 +99,7 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
 }
 
 void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection) {
+    renderer.PrepareForDrawing();
     const Mesh* mesh = renderer.mesh.get();
     const auto& slots = renderer.sharedMaterials();
     if (!mesh || mesh->indices().empty() || slots.empty()) return;

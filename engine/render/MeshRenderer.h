@@ -38,6 +38,8 @@ public:
     // Puts `material` into slot 0, making the slot when there is none.
     void SetSharedMaterial(std::shared_ptr<Material> material);
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // Brings derived drawing data (a skinned body) up to date; the draw list calls it first.
+    virtual void PrepareForDrawing() const {}
 
 private:
     std::shared_ptr<Material> InstanceOf(size_t slot);

@@ -6,6 +6,7 @@
 //   object.AddComponent<MeshRenderer>(mesh, std::vector{chalk});
 //   camera.ScreenPointToRay(pointer);          // for ray casts through the screen
 //   animator.Play("Run");                      // a state of the object's Rig
+//   body.SetSkin(bindMesh, vertexBones, bones, body.BindPosesOf(bones));  // rigid skinning
 //   effect.Play(); effect.Stop(); effect.Clear();
 //
 // Meshes, materials, textures, clips and rigs are assets shared by std::shared_ptr; they live
@@ -21,4 +22,5 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rig.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"

@@ -1,0 +1,130 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Mat4 LocalPose(const Transform& t) {
+    return glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+           glm::scale(Mat4(1.0f), t.localScale);
+}
+
+// The pose of `t` relative to `ancestor` (nullptr: the world), from local poses only, so it
+// does not change when the ancestor itself moves.
+Mat4 PoseUnder(const Transform* t, const Transform* ancestor) {
+    Mat4 pose(1.0f);
+    for (; t && t != ancestor; t = t->parent()) pose = LocalPose(*t) * pose;
+    return pose;
+}
+
+// A copy with an id of its own, so a renderer never takes it for the original.
+std::shared_ptr<Mesh> CopyOf(const Mesh& source) {
+    auto copy = std::make_shared<Mesh>(source.name + " (Skinned)");
+    copy->SetVertices(source.vertices());
+    if (!source.normals().empty()) copy->SetNormals(source.normals());
+    if (!source.uv().empty()) copy->SetUVs(source.uv());
+    if (!source.colors().empty()) copy->SetColors(source.colors());
+    copy->SetIndices(source.indices(), source.subMeshes());
+    return copy;
+}
+
+}  // namespace
+
+Mat4 SkinnedMeshRenderer::BonePose(const Transform& bone) const {
+    // The nearest transform that is both the bone's and this renderer's ancestor (or itself).
+    const Transform* self = &transform();
+    const Transform* common = nullptr;
+    for (const Transform* up = &bone; up && !common; up = up->parent()) {
+        for (const Transform* own = self; own; own = own->parent()) {
+            if (own == up) {
+                common = own;
+                break;
+            }
+        }
+    }
+    return glm::inverse(PoseUnder(self, common)) * PoseUnder(&bone, common);
+}
+
+std::vector<Mat4> SkinnedMeshRenderer::BindPosesOf(const std::vector<Transform*>& bones) const {
+    std::vector<Mat4> poses;
+    poses.reserve(bones.size());
+    for (const Transform* bone : bones) {
+        poses.push_back(bone ? glm::inverse(BonePose(*bone)) : Mat4(1.0f));
+    }
+    return poses;
+}
+
+void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const Mesh> bindMesh,
+                                  std::vector<int> vertexBones,
+                                  const std::vector<Transform*>& bones,
+                                  std::vector<Mat4> bindPoses) {
+    bindMesh_ = std::move(bindMesh);
+    bones_.clear();
+    skinned_.clear();
+    skinnedOnce_ = false;
+    if (!bindMesh_) {
+        Log::Error("Skinned renderer on '" + gameObject().name + "' was given no mesh");
+        mesh = nullptr;
+        return;
+    }
+    const auto boneCount = static_cast<int>(bones.size());
+    std::string fault;
+    if (vertexBones.size() != bindMesh_->vertices().size()) {
+        fault = std::to_string(vertexBones.size()) + " vertex bones for " +
+                std::to_string(bindMesh_->vertexCount()) + " vertices";
+    } else if (bindPoses.size() != bones.size()) {
+        fault = std::to_string(bindPoses.size()) + " bind poses for " +
+                std::to_string(bones.size()) + " bones";
+    } else if (std::any_of(vertexBones.begin(), vertexBones.end(),
+                           [&](int bone) { return bone < 0 || bone >= boneCount; })) {
+        fault = "a vertex bone outside its " + std::to_string(boneCount) + " bones";
+    }
+    mesh = CopyOf(*bindMesh_);
+    if (!fault.empty()) {
+        Log::Error("Skinned renderer on '" + gameObject().name + "' was given " + fault +
+                   "; drawing '" + bindMesh_->name + "' unskinned");
+        return;
+    }
+    vertexBones_ = std::move(vertexBones);
+    bindPoses_ = std::move(bindPoses);
+    bones_.assign(bones.begin(), bones.end());
+    // Until first skinned, each vertex stands where it was modelled.
+    skinned_.assign(bones_.size(), Mat4(1.0f));
+}
+
+void SkinnedMeshRenderer::UpdateSkin() const {
+    if (bones_.empty() || !mesh || mesh->vertexCount() != bindMesh_->vertexCount()) return;
+    bool moved = !skinnedOnce_;
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        const Transform* bone = bones_[i].Get();
+        if (!bone) continue;
+        const Mat4 pose = BonePose(*bone) * bindPoses_[i];
+        if (pose != skinned_[i]) {
+            skinned_[i] = pose;
+            moved = true;
+        }
+    }
+    if (!moved) return;
+    skinnedOnce_ = true;
+    std::vector<glm::mat3> normalMatrices(skinned_.size());
+    std::transform(skinned_.begin(), skinned_.end(), normalMatrices.begin(),
+                   [](const Mat4& m) { return glm::transpose(glm::inverse(glm::mat3(m))); });
+    const std::vector<Vec3>& bindVertices = bindMesh_->vertices();
+    const std::vector<Vec3>& bindNormals = bindMesh_->normals();
+    std::vector<Vec3> vertices(bindVertices.size());
+    std::vector<Vec3> normals(bindNormals.size());
+    for (size_t v = 0; v < bindVertices.size(); ++v) {
+        const auto bone = static_cast<size_t>(vertexBones_[v]);
+        vertices[v] = Vec3(skinned_[bone] * Vec4(bindVertices[v], 1.0f));
+        if (v < normals.size()) normals[v] = glm::normalize(normalMatrices[bone] * bindNormals[v]);
+    }
+    mesh->SetVertices(std::move(vertices));
+    if (!normals.empty()) mesh->SetNormals(std::move(normals));
+}
+
+}  // namespace engine

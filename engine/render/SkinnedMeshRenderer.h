@@ -1,0 +1,58 @@
+#pragma once
+// SkinnedMeshRenderer: a MeshRenderer whose mesh follows bone objects. The body is rigid: every
+// vertex belongs to exactly one bone (no weights), which suits a figure of low-poly parts.
+//
+//   auto& body = root.AddComponent<SkinnedMeshRenderer>(slots);
+//   body.SetSkin(bindMesh, vertexBones, bones, body.BindPosesOf(bones));
+//
+// SetSkin takes the body as modelled (the bind mesh, shared and never changed), each vertex's
+// bone (an index into `bones`), the bone Transforms and their bind poses: per bone the inverse
+// of its pose relative to this renderer's object when the body was modelled (BindPosesOf
+// takes them from the bones as they stand). `mesh` becomes this renderer's own copy, the drawn
+// mesh. UpdateSkin() rewrites its positions and normals from the bones' present poses relative
+// to this renderer's object and changes it (bumping its revision) only when a bone moved; the
+// draw list calls it before reading the mesh, so runs that draw nothing never skin. A
+// destroyed bone leaves its vertices where they were last skinned.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    SkinnedMeshRenderer() = default;
+    explicit SkinnedMeshRenderer(std::vector<std::shared_ptr<Material>> slots)
+        : MeshRenderer(nullptr, std::move(slots)) {}
+
+    // A skin that does not fit (counts that differ, a bone index out of range) is logged and
+    // the body is drawn as modelled, unskinned.
+    void SetSkin(std::shared_ptr<const Mesh> bindMesh, std::vector<int> vertexBones,
+                 const std::vector<Transform*>& bones, std::vector<Mat4> bindPoses);
+    // Bind poses that make the bones' present poses the modelled one.
+    std::vector<Mat4> BindPosesOf(const std::vector<Transform*>& bones) const;
+
+    const std::shared_ptr<const Mesh>& sharedMesh() const { return bindMesh_; }
+    const std::vector<Ref<Transform>>& bones() const { return bones_; }
+
+    // The drawn mesh is derived from the bones, so keeping it up to date is not a change to
+    // the renderer itself.
+    void UpdateSkin() const;
+    void PrepareForDrawing() const override { UpdateSkin(); }
+
+private:
+    Mat4 BonePose(const Transform& bone) const;
+
+    std::shared_ptr<const Mesh> bindMesh_;
+    std::vector<int> vertexBones_;
+    std::vector<Ref<Transform>> bones_;
+    std::vector<Mat4> bindPoses_;
+    // Per bone, the matrix the drawn mesh was last skinned with.
+    mutable std::vector<Mat4> skinned_;
+    mutable bool skinnedOnce_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "game/art/InterfaceSprites.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "engine/ui/Sprites.h"
+#include "game/art/Palette.h"
+#include "game/art/Picture.h"
+#include "game/art/SpriteNames.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Vec2 Middle{InterfaceSprites::size * 0.5f, InterfaceSprites::size * 0.5f};
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
+Color Faded(Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+Color Darker(const Color& color, float by) {
+    return {color.r * (1.0f - by), color.g * (1.0f - by), color.b * (1.0f - by), color.a};
+}
+
+std::vector<Vec2> Star(const Vec2& centre, float outer, float inner) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = std::numbers::pi_v<float> * (0.5f + 0.2f * static_cast<float>(i));
+        const float radius = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
+    }
+    return points;
+}
+
+void StarPicture(Picture& picture, const Color& fill, const Color& edge) {
+    picture.FillPolygon(Star(Middle - Vec2{0, 4}, 62, 26), edge);
+    picture.FillPolygon(Star(Middle - Vec2{0, 4}, 50, 21), fill);
+}
+
+// A thick mark with a darker edge around it.
+void Mark(Picture& picture, std::span<const std::vector<Vec2>> strokes, const Color& color) {
+    for (const auto& stroke : strokes) picture.Polyline(stroke, 24, Darker(color, 0.25f));
+    for (const auto& stroke : strokes) picture.Polyline(stroke, 16, color);
+}
+
+void Pencil(Picture& picture) {
+    // Drawn along the diagonal, tip at the bottom left.
+    const Vec2 along = glm::normalize(Vec2{1, 1});
+    const Vec2 across{-along.y, along.x};
+    const Vec2 origin{8, 8};
+    auto at = [&](float a, float b) { return origin + along * a + across * b; };
+    auto band = [&](float from, float to, float half, const Color& color) {
+        const std::array<Vec2, 4> corners{at(from, -half), at(to, -half), at(to, half),
+                                          at(from, half)};
+        picture.FillPolygon(corners, color);
+    };
+    const std::array<Vec2, 3> wood{at(14, 0), at(40, -13), at(40, 13)};
+    picture.FillPolygon(wood, HexColor(0xE8C39E));
+    const std::array<Vec2, 3> lead{at(14, 0), at(23, -4.5f), at(23, 4.5f)};
+    picture.FillPolygon(lead, Palette::ink);
+    band(40, 110, 13, Palette::gold);
+    band(40, 110, 4, Darker(Palette::gold, 0.12f));
+    band(110, 122, 13.5f, Palette::metal);
+    picture.FillRoundedRect(at(130, 0), Vec2{9, 9}, 6, HexColor(0xF2A0A8));
+    band(122, 130, 13, HexColor(0xF2A0A8));
+}
+
+void FaceIcon(Picture& picture, bool happy) {
+    const Color yellow = HexColor(0xFFD45C);
+    picture.FillCircle(Middle, 60, Darker(yellow, 0.15f));
+    picture.FillCircle(Middle, 55, yellow);
+    for (const float x : {46.0f, 82.0f}) picture.FillEllipse({x, 76}, {6, 9}, Palette::ink);
+    if (happy) {
+        picture.Arc({64, 62}, 30, 7, 205, 335, Palette::ink);
+    } else {
+        picture.Arc({64, 28}, 22, 7, 35, 145, Palette::ink);
+        picture.Line({34, 94}, {52, 100}, 5, Palette::ink);
+        picture.Line({76, 100}, {94, 94}, 5, Palette::ink);
+    }
+}
+
+void Coin(Picture& picture) {
+    picture.FillCircle(Middle, 60, Palette::goldDark);
+    picture.FillCircle(Middle + Vec2{0, 2}, 53, Palette::gold);
+    picture.Ring(Middle + Vec2{0, 2}, 40, 5, Palette::goldDark);
+    picture.FillPolygon(Star(Middle + Vec2{0, 1}, 24, 10), Palette::goldDark);
+    picture.Arc(Middle + Vec2{0, 2}, 47, 5, 110, 160, Faded(White, 0.6f));
+}
+
+void Padlock(Picture& picture) {
+    picture.Arc({64, 70}, 26, 14, 0, 180, Palette::metal);
+    picture.Line({38, 70}, {38, 58}, 14, Palette::metal);
+    picture.Line({90, 70}, {90, 58}, 14, Palette::metal);
+    picture.FillRoundedRect({64, 42}, {44, 34}, 12, Palette::goldDark);
+    picture.FillRoundedRect({64, 44}, {40, 30}, 10, Palette::gold);
+    picture.FillCircle({64, 50}, 8, Palette::ink);
+    const std::array<Vec2, 3> slot{Vec2{64, 52}, Vec2{70, 28}, Vec2{58, 28}};
+    picture.FillPolygon(slot, Palette::ink);
+}
+
+void Overlay(Picture& picture, const Color& color) {
+    picture.FillRoundedRect(Middle, Vec2{60}, 24, Faded(color, 0.35f));
+    picture.StrokeRoundedRect(Middle, Vec2{58}, 22, 7, color);
+}
+
+using Painting = std::function<void(Picture&)>;
+
+std::vector<std::pair<std::string_view, Painting>> Paintings() {
+    using N = SpriteNames;
+    return {
+        {N::Circle, [](Picture& p) { p.FillCircle(Middle, 62, White); }},
+        {N::Ring, [](Picture& p) { p.Ring(Middle, 54, 16, White); }},
+        {N::Panel, [](Picture& p) { p.FillRoundedRect(Middle, Vec2{63}, 28, White); }},
+        {N::StarOn, [](Picture& p) { StarPicture(p, Palette::gold, Palette::goldDark); }},
+        {N::StarOff, [](Picture& p) { StarPicture(p, HexColor(0xD8D0C4), HexColor(0xA39888)); }},
+        {N::Check,
+         [](Picture& p) {
+             const std::array<std::vector<Vec2>, 1> tick{{{{26, 66}, {52, 38}, {104, 94}}}};
+             Mark(p, tick, Palette::right);
+         }},
+        {N::Cross,
+         [](Picture& p) {
+             const std::array<std::vector<Vec2>, 2> cross{
+                 {{{34, 34}, {94, 94}}, {{34, 94}, {94, 34}}}};
+             Mark(p, cross, Palette::wrong);
+         }},
+        {N::Pencil, Pencil},
+        {N::BellWave,
+         [](Picture& p) {
+             p.Arc({64, 24}, 56, 12, 35, 145, White);
+         }},
+        {N::JoystickBase,
+         [](Picture& p) {
+             p.FillCircle(Middle, 60, Faded(White, 0.25f));
+             p.Ring(Middle, 57, 6, Faded(White, 0.85f));
+         }},
+        {N::JoystickKnob,
+         [](Picture& p) {
+             p.FillCircle(Middle, 60, Faded(White, 0.95f));
+             p.Ring(Middle, 50, 4, HexColor(0xE2DCD2));
+         }},
+        {N::AnswerRight, [](Picture& p) { Overlay(p, Palette::right); }},
+        {N::AnswerWrong, [](Picture& p) { Overlay(p, Palette::wrong); }},
+        {N::Coin, Coin},
+        {N::FaceHappy, [](Picture& p) { FaceIcon(p, true); }},
+        {N::FaceSad, [](Picture& p) { FaceIcon(p, false); }},
+        {N::Padlock, Padlock},
+    };
+}
+
+}  // namespace
+
+std::vector<InterfaceSprites::Sprite> InterfaceSprites::Make() {
+    std::vector<Sprite> sprites;
+    for (const auto& [name, paint] : Paintings()) {
+        Picture picture(size, size);
+        paint(picture);
+        sprites.emplace_back(name, picture.ToTexture(std::string(name)));
+    }
+    return sprites;
+}
+
+void InterfaceSprites::Register(const std::vector<Sprite>& sprites) {
+    for (const auto& [name, texture] : sprites) engine::Sprites::Add(std::string(name), texture);
+}
+
+}  // namespace game

@@ -1,0 +1,201 @@
+#include "game/art/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec4;
+
+Picture::Picture(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Vec4(0.0f)) {}
+
+float Picture::CircleDistance(const Vec2& p, const Vec2& centre, float radius) {
+    return glm::distance(p, centre) - radius;
+}
+
+float Picture::EllipseDistance(const Vec2& p, const Vec2& centre, const Vec2& radii) {
+    // Scaled circle distance, corrected by the gradient so the edge stays about a pixel wide.
+    const Vec2 q = (p - centre) / radii;
+    const float k = glm::length(q);
+    const float gradient = glm::length(q / radii);
+    return gradient > 0.0f ? (k - 1.0f) * k / gradient : -std::min(radii.x, radii.y);
+}
+
+float Picture::SegmentDistance(const Vec2& p, const Vec2& a, const Vec2& b) {
+    const Vec2 ab = b - a;
+    const float span = glm::dot(ab, ab);
+    const float t = span > 0.0f ? std::clamp(glm::dot(p - a, ab) / span, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + ab * t);
+}
+
+float Picture::RoundedRectDistance(const Vec2& p, const Vec2& centre, const Vec2& half,
+                                   float corner) {
+    const Vec2 q = glm::abs(p - centre) - half + Vec2(corner);
+    return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - corner;
+}
+
+float Picture::PolygonDistance(const Vec2& p, std::span<const Vec2> points) {
+    float nearest = std::numeric_limits<float>::max();
+    bool inside = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[j];
+        nearest = std::min(nearest, SegmentDistance(p, a, b));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside ? -nearest : nearest;
+}
+
+float Picture::ArcDistance(const Vec2& p, const Vec2& centre, float radius, float fromDegrees,
+                           float toDegrees) {
+    const Vec2 offset = p - centre;
+    const float span = toDegrees - fromDegrees;
+    float angle = glm::degrees(std::atan2(offset.y, offset.x)) - fromDegrees;
+    angle -= 360.0f * std::floor(angle / 360.0f);
+    if (angle <= span) return std::abs(glm::length(offset) - radius);
+    auto end = [&](float degrees) {
+        const float a = glm::radians(degrees);
+        return centre + radius * Vec2{std::cos(a), std::sin(a)};
+    };
+    return std::min(glm::distance(p, end(fromDegrees)), glm::distance(p, end(toDegrees)));
+}
+
+void Picture::FillCircle(const Vec2& centre, float radius, const Color& color) {
+    Fill(
+        centre - Vec2(radius), centre + Vec2(radius),
+        [&](const Vec2& p) { return CircleDistance(p, centre, radius); }, color);
+}
+
+void Picture::FillEllipse(const Vec2& centre, const Vec2& radii, const Color& color) {
+    Fill(
+        centre - radii, centre + radii,
+        [&](const Vec2& p) { return EllipseDistance(p, centre, radii); }, color);
+}
+
+void Picture::Ring(const Vec2& centre, float radius, float thickness, const Color& color) {
+    const float outer = radius + thickness * 0.5f;
+    Fill(
+        centre - Vec2(outer), centre + Vec2(outer),
+        [&](const Vec2& p) {
+            return std::abs(glm::distance(p, centre) - radius) - thickness * 0.5f;
+        },
+        color);
+}
+
+void Picture::FillRoundedRect(const Vec2& centre, const Vec2& half, float corner,
+                              const Color& color) {
+    Fill(
+        centre - half, centre + half,
+        [&](const Vec2& p) { return RoundedRectDistance(p, centre, half, corner); }, color);
+}
+
+void Picture::StrokeRoundedRect(const Vec2& centre, const Vec2& half, float corner, float thickness,
+                                const Color& color) {
+    const Vec2 outer = half + Vec2(thickness * 0.5f);
+    Fill(
+        centre - outer, centre + outer,
+        [&](const Vec2& p) {
+            return std::abs(RoundedRectDistance(p, centre, half, corner)) - thickness * 0.5f;
+        },
+        color);
+}
+
+void Picture::Line(const Vec2& from, const Vec2& to, float thickness, const Color& color) {
+    const float r = thickness * 0.5f;
+    Fill(
+        glm::min(from, to) - Vec2(r), glm::max(from, to) + Vec2(r),
+        [&](const Vec2& p) { return SegmentDistance(p, from, to) - r; }, color);
+}
+
+void Picture::Polyline(std::span<const Vec2> points, float thickness, const Color& color) {
+    if (points.empty()) return;
+    const float r = thickness * 0.5f;
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2& p : points) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // One pass over the whole line, so where segments overlap the colour is not laid twice.
+    Fill(
+        low - Vec2(r), high + Vec2(r),
+        [&](const Vec2& p) {
+            float d = glm::distance(p, points.front());
+            for (size_t i = 1; i < points.size(); ++i) {
+                d = std::min(d, SegmentDistance(p, points[i - 1], points[i]));
+            }
+            return d - r;
+        },
+        color);
+}
+
+void Picture::Arc(const Vec2& centre, float radius, float thickness, float fromDegrees,
+                  float toDegrees, const Color& color) {
+    const float r = thickness * 0.5f;
+    Fill(
+        centre - Vec2(radius + r), centre + Vec2(radius + r),
+        [&](const Vec2& p) { return ArcDistance(p, centre, radius, fromDegrees, toDegrees) - r; },
+        color);
+}
+
+void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
+    if (points.size() < 3) return;
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2& p : points) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    Fill(
+        low, high, [&](const Vec2& p) { return PolygonDistance(p, points); }, color);
+}
+
+std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
+    std::vector<engine::Color> straight(pixels_.size(), engine::Color(0.0f));
+    std::transform(pixels_.begin(), pixels_.end(), straight.begin(), [](const Vec4& p) {
+        return p.a > 0.0f ? engine::Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Vec4(0.0f);
+    });
+    // Two rings of clear pixels around each shape take the average colour of their neighbours.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<engine::Color> grown = straight;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                engine::Color& pixel = grown[static_cast<size_t>(y) * width_ + x];
+                if (pixel.a > 0.0f || pixel.r + pixel.g + pixel.b > 0.0f) continue;
+                engine::Vec3 sum{0.0f};
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+                        const engine::Color& n = straight[static_cast<size_t>(ny) * width_ + nx];
+                        if (n.a <= 0.0f && n.r + n.g + n.b <= 0.0f) continue;
+                        sum += engine::Vec3(n);
+                        ++count;
+                    }
+                }
+                if (count > 0) pixel = engine::Color{sum / static_cast<float>(count), 0.0f};
+            }
+        }
+        straight = std::move(grown);
+    }
+    std::vector<engine::Color32> bytes(straight.size());
+    std::transform(straight.begin(), straight.end(), bytes.begin(), [](const engine::Color& c) {
+        auto channel = [](float v) {
+            return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        return engine::Color32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    });
+    auto texture = std::make_shared<engine::Texture2D>(width_, height_, std::move(name));
+    texture->SetPixels32(bytes);
+    texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace game

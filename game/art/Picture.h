@@ -1,0 +1,87 @@
+#pragma once
+// Picture: a small vector painter for the pictures made at start-up (faces, sprites). Shapes
+// are given by signed distance (negative inside), so every edge is smoothed over one pixel and
+// the pictures stay crisp at any size they are made at.
+//
+// Coordinates are pixels with y up, (0, 0) the bottom-left corner of the picture, the order
+// Texture2D keeps its rows. Each shape is painted over what is there ("over" blending).
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture2D.h"
+
+namespace game {
+
+class Picture {
+public:
+    using Vec2 = engine::Vec2;
+    using Color = engine::Color;
+    Picture(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void FillCircle(const Vec2& centre, float radius, const Color& color);
+    void FillEllipse(const Vec2& centre, const Vec2& radii, const Color& color);
+    void Ring(const Vec2& centre, float radius, float thickness, const Color& color);
+    void FillRoundedRect(const Vec2& centre, const Vec2& half, float corner, const Color& color);
+    void StrokeRoundedRect(const Vec2& centre, const Vec2& half, float corner, float thickness,
+                           const Color& color);
+    // A line with round ends.
+    void Line(const Vec2& from, const Vec2& to, float thickness, const Color& color);
+    // Connected lines with round joints.
+    void Polyline(std::span<const Vec2> points, float thickness, const Color& color);
+    // Part of a circle's outline, counter-clockwise from `fromDegrees` (0 along +x), round ends.
+    void Arc(const Vec2& centre, float radius, float thickness, float fromDegrees, float toDegrees,
+             const Color& color);
+    void FillPolygon(std::span<const Vec2> points, const Color& color);
+    // Any shape: its signed distance in pixels (a function of the point) and a box around it.
+    template <typename Distance>
+    void Fill(const Vec2& low, const Vec2& high, Distance distance, const Color& color) {
+        // One pixel of margin for the smoothed edge.
+        const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
+        const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(high.x)) + 1);
+        const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(high.y)) + 1);
+        const engine::Vec4 source{engine::Vec3(color) * color.a, color.a};
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float d =
+                    distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+                if (coverage <= 0.0f) continue;
+                engine::Vec4& target = pixels_[static_cast<size_t>(y) * width_ + x];
+                const engine::Vec4 paint = source * coverage;
+                target = paint + target * (1.0f - paint.a);
+            }
+        }
+    }
+
+    // The picture as a texture. Transparent pixels next to a shape take the shape's colour
+    // (with no opacity), so filtering at the edges neither darkens nor lightens them.
+    std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
+
+    // Distance helpers, for shapes made of several (min is union, max intersection).
+    static float CircleDistance(const Vec2& p, const Vec2& centre, float radius);
+    static float EllipseDistance(const Vec2& p, const Vec2& centre, const Vec2& radii);
+    static float SegmentDistance(const Vec2& p, const Vec2& a, const Vec2& b);
+    static float RoundedRectDistance(const Vec2& p, const Vec2& centre, const Vec2& half,
+                                     float corner);
+    static float PolygonDistance(const Vec2& p, std::span<const Vec2> points);
+    // To the outline of a circle's part running counter-clockwise between the two angles.
+    static float ArcDistance(const Vec2& p, const Vec2& centre, float radius, float fromDegrees,
+                             float toDegrees);
+
+private:
+    int width_;
+    int height_;
+    // Premultiplied colours, row by row from the bottom.
+    std::vector<engine::Vec4> pixels_;
+};
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprites.h"
+#include "game/art/FacePictures.h"
+#include "game/art/FaceSet.h"
+#include "game/art/InterfaceSprites.h"
+#include "game/art/SpriteNames.h"
+
+namespace {
+
+using engine::Texture2D;
+using game::FaceExpression;
+using game::FaceOwner;
+using game::SpriteNames;
+
+// How many pixels of two pictures differ clearly in coverage or colour.
+int Differing(const Texture2D& a, const Texture2D& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const engine::Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            const float seen = glm::length(engine::Vec3(p) * p.a - engine::Vec3(q) * q.a);
+            if (seen > 0.25f || std::abs(p.a - q.a) > 0.25f) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(ArtPicturesTest, EveryFaceIsItsOwnOnAClearBackground) {
+    const game::FaceSet faces = game::FaceSet::Make();
+    const auto all = faces.all();
+    std::set<std::string> names;
+    for (const auto& face : all) {
+        SCOPED_TRACE(face->name);
+        names.insert(face->name);
+        EXPECT_TRUE(face->transparent);
+        const Texture2D& picture = *face->mainTexture;
+        EXPECT_EQ(picture.width(), game::FacePictures::size);
+        EXPECT_EQ(picture.height(), game::FacePictures::size);
+        // Clear at the corners and the middle of the cheeks, features between the eyes' places.
+        for (const auto& [x, y] : {std::pair{2, 2}, {125, 125}, {64, 110}}) {
+            EXPECT_EQ(picture.GetPixel32(x, y).a, 0) << x << "," << y;
+        }
+        int opaque = 0;
+        for (const engine::Color32& p : picture.pixels()) opaque += p.a > 200;
+        EXPECT_GT(opaque, 300);
+    }
+    EXPECT_EQ(names.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            EXPECT_GT(Differing(*all[i]->mainTexture, *all[j]->mainTexture), 150)
+                << all[i]->name << " and " << all[j]->name;
+        }
+    }
+}
+
+TEST(ArtPicturesTest, EverySpriteIsRegisteredUnderItsName) {
+    engine::Sprites::Reset();
+    const auto sprites = game::InterfaceSprites::Make();
+    game::InterfaceSprites::Register(sprites);
+    EXPECT_EQ(std::set<std::string_view>(SpriteNames::all.begin(), SpriteNames::all.end()).size(),
+              SpriteNames::all.size());
+    ASSERT_EQ(sprites.size(), SpriteNames::all.size());
+    for (const std::string_view name : SpriteNames::all) {
+        SCOPED_TRACE(std::string(name));
+        const Texture2D* sprite = engine::Sprites::Find(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->width(), game::InterfaceSprites::size);
+        EXPECT_EQ(sprite->name, name);
+    }
+    engine::Sprites::Reset();
+}
+
+TEST(ArtPicturesTest, SpritesHaveTheirShapes) {
+    const auto sprites = game::InterfaceSprites::Make();
+    auto find = [&](std::string_view name) -> const Texture2D& {
+        for (const auto& [spriteName, texture] : sprites) {
+            if (spriteName == name) return *texture;
+        }
+        throw std::runtime_error("no sprite " + std::string(name));
+    };
+    struct Probe {
+        std::string_view sprite;
+        int x, y;
+        bool covered;
+    };
+    const std::vector<Probe> probes{
+        {SpriteNames::Circle, 64, 64, true},     {SpriteNames::Circle, 3, 3, false},
+        {SpriteNames::Ring, 64, 64, false},      {SpriteNames::Ring, 64 + 54, 64, true},
+        {SpriteNames::Panel, 64, 64, true},      {SpriteNames::Panel, 64, 2, true},
+        {SpriteNames::Panel, 2, 2, false},       {SpriteNames::StarOn, 64, 110, true},
+        {SpriteNames::StarOn, 8, 120, false},    {SpriteNames::JoystickKnob, 64, 64, true},
+        {SpriteNames::BellWave, 64, 80, true},   {SpriteNames::BellWave, 64, 40, false},
+        {SpriteNames::AnswerRight, 64, 5, true}, {SpriteNames::Padlock, 64, 96, true},
+    };
+    for (const Probe& probe : probes) {
+        const int alpha = find(probe.sprite).GetPixel32(probe.x, probe.y).a;
+        if (probe.covered) {
+            EXPECT_GT(alpha, 200) << probe.sprite << " at " << probe.x << "," << probe.y;
+        } else {
+            EXPECT_EQ(alpha, 0) << probe.sprite << " at " << probe.x << "," << probe.y;
+        }
+    }
+    // Sprites meant for tinting are white wherever they show.
+    for (const std::string_view name : {SpriteNames::Circle, SpriteNames::Ring, SpriteNames::Panel,
+                                        SpriteNames::BellWave, SpriteNames::JoystickBase}) {
+        for (const engine::Color32& p : find(name).pixels()) {
+            if (p.a > 0) {
+                ASSERT_EQ(std::min({p.r, p.g, p.b}), 255) << name;
+            }
+        }
+    }
+    // The answer overlays let the answer show through.
+    const Texture2D& right = find(SpriteNames::AnswerRight);
+    EXPECT_LT(right.GetPixel(64, 64).a, 0.5f);
+    EXPECT_GT(right.GetPixel(64, 64).g, right.GetPixel(64, 64).r);
+    EXPECT_GT(find(SpriteNames::AnswerWrong).GetPixel(64, 64).r,
+              find(SpriteNames::AnswerWrong).GetPixel(64, 64).g);
+}
+
+}  // namespace
