@@ -1,6 +1,7 @@
 #pragma once
-// Showroom: the room the program opens in until the school is built: a lit floor, a camera,
-// the sun and a welcome panel. The render tests draw it too.
+// Showroom: the room the program opens in until the school is built: a classroom corner in
+// the sun with desks and a chalkboard, the female teacher walking, a burst of glow, a welcome
+// panel with rich text and the school theme playing. The render tests draw it too.
 #include "engine/core/Scene.h"
 
 namespace game {

@@ -70,7 +70,7 @@ void main() {
     sun *= mix(0.25, 1.0, lit);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
-    vec3 shaded = base.rgb * (ambient * 0.62 + uLightColor * sun * 0.68);
+    vec3 shaded = base.rgb * (ambient * 0.78 + uLightColor * sun * 0.62);
     float fog = uFog.y > uFog.x
         ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
         : 0.0;
