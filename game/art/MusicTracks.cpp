@@ -98,10 +98,10 @@ private:
         for (int beat = 0; beat < BeatsPerBar; ++beat) {
             const float at = start + beat * beat_;
             if (beat % 2 == 0) {
-                wave_.AddTone(at, 0.16f, 110.0f, 0.35f, Timbre::Sine, {0.002f, 0.06f, 0.03f},
+                wave_.AddTone(at, 0.16f, 110.0f, 0.22f, Timbre::Sine, {0.002f, 0.06f, 0.03f},
                               48.0f);
             } else {
-                wave_.AddNoise(at, 0.14f, 0.16f, {0.002f, 0.05f, 0.03f}, 900.0f, 5000.0f,
+                wave_.AddNoise(at, 0.14f, 0.12f, {0.002f, 0.05f, 0.03f}, 900.0f, 5000.0f,
                                100 + bar * 8 + beat);
             }
             for (int hat = 0; hat < song_.hatsPerBeat; ++hat) {
