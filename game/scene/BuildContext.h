@@ -67,7 +67,9 @@ public:
         return found;
     }
     // Throws ContentError("<where>: <problem>") or logs it, as the build was told.
-    void Fail(const std::string& where, const std::string& problem) { Report(where + ": " + problem); }
+    void Fail(const std::string& where, const std::string& problem) {
+        Report(where + ": " + problem);
+    }
     // The same for a whole line.
     void Report(const std::string& line);
 

@@ -34,7 +34,7 @@ public:
         std::function<engine::Component&(engine::GameObject&)> add;
         // The setter for a content field, or nullptr when the class has no field of that name.
         std::function<std::optional<Setter>(const std::string& field, const json& value,
-                                             ParseContext& context)>
+                                            ParseContext& context)>
             compileField;
         // The class's registered service, or nullptr.
         std::function<engine::Component*()> findService;
@@ -66,7 +66,7 @@ public:
             ServiceLocator::TryGet(service);
             return static_cast<engine::Component*>(service);
         };
-        if constexpr (requires(engine::BindingTable& table) { T::Bindings(table); }) {
+        if constexpr (requires(engine::BindingTable & table) { T::Bindings(table); }) {
             T::Bindings(bindings_);
         }
         entries_.insert_or_assign(std::move(name), std::move(entry));

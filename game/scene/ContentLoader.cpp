@@ -61,8 +61,7 @@ std::vector<GameObject*> ContentLoader::Load(engine::Scene& scene,
     return LoadText(scene, file.string(), text.str());
 }
 
-std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene,
-                                                 const std::string& fileName,
+std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std::string& fileName,
                                                  std::string_view text) {
     ParseContext context;
     context.file = fileName;
@@ -92,7 +91,8 @@ std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene,
     // Every object is checked before any is built.
     std::vector<ObjectSpec> specs;
     if (objects) {
-        for (const json& object : *objects) specs.push_back(ParseObject(object, context, "", nullptr));
+        for (const json& object : *objects)
+            specs.push_back(ParseObject(object, context, "", nullptr));
     }
     BuildContext build(fileName, scene, types_.bindings());
     std::vector<GameObject*> roots;
@@ -111,7 +111,8 @@ void ContentLoader::AddTemplates(const json& templates, ParseContext& context) {
         added.emplace_back(entry, &spec);
     }
     for (const auto& [entry, spec] : added) {
-        auto parsed = std::make_shared<const ObjectSpec>(ParseObject(*spec, context, "", &entry->name));
+        auto parsed =
+            std::make_shared<const ObjectSpec>(ParseObject(*spec, context, "", &entry->name));
         entry->build = [parsed, file = context.file, &types = types_](GameObject& root) {
             BuildContext build(file, root, types.bindings());
             Fill(*parsed, root, build);
@@ -144,7 +145,8 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
             spec.tag = ParseKey<std::string>(value, context, key);
         } else if (key == "layer") {
             spec.layer = ParseKey<int>(value, context, key);
-            if (spec.layer < 0 || spec.layer > 31) context.Fail("layer " + value.dump() + " is not 0..31");
+            if (spec.layer < 0 || spec.layer > 31)
+                context.Fail("layer " + value.dump() + " is not 0..31");
         } else if (key == "active") {
             spec.active = ParseKey<bool>(value, context, key);
         } else if (key == "position") {
@@ -167,7 +169,8 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
     }
     if (rect) spec.components.push_back(ParseRect(*rect, context));
     if (components) {
-        for (const json& component : *components) spec.components.push_back(ParseComponent(component, context));
+        for (const json& component : *components)
+            spec.components.push_back(ParseComponent(component, context));
     }
     if (children) {
         for (const json& child : *children) {

@@ -14,7 +14,8 @@
 // local to the parent. "rect" is short for a RectTransform component listed first. A component
 // names its class ("type", see ComponentTypes) and may say "enabled": false; its other keys are
 // the class's fields (FieldTable.h, FieldCodec.h for the value forms); the fields left out
-// keep the class's own defaults. A Button's "onClick" and a Toggle's "onValueChanged" name
+// keep the class's own defaults (Image's `type` is "imageType", since "type" names the
+// class). A Button's "onClick" and a Toggle's "onValueChanged" name
 // the operations they call (engine/ui/BindingTable.h), found as registered services.
 //
 // Object paths ("School/Corridor/Door1") start at a root of the scene, so a file may refer to

@@ -49,10 +49,10 @@ template <>
 struct EnumNames<Text::Alignment> {
     using A = Text::Alignment;
     static constexpr std::array values{
-        std::pair{"UpperLeft", A::UpperLeft},     std::pair{"UpperCenter", A::UpperCenter},
-        std::pair{"UpperRight", A::UpperRight},   std::pair{"MiddleLeft", A::MiddleLeft},
+        std::pair{"UpperLeft", A::UpperLeft},       std::pair{"UpperCenter", A::UpperCenter},
+        std::pair{"UpperRight", A::UpperRight},     std::pair{"MiddleLeft", A::MiddleLeft},
         std::pair{"MiddleCenter", A::MiddleCenter}, std::pair{"MiddleRight", A::MiddleRight},
-        std::pair{"LowerLeft", A::LowerLeft},     std::pair{"LowerCenter", A::LowerCenter},
+        std::pair{"LowerLeft", A::LowerLeft},       std::pair{"LowerCenter", A::LowerCenter},
         std::pair{"LowerRight", A::LowerRight}};
 };
 
@@ -258,8 +258,7 @@ void EngineComponents::AddTo(ComponentTypes& types) {
     types.Add<engine::MeshRenderer>("MeshRenderer", &MeshRendererFields);
     types.Add<engine::BoxCollider>("BoxCollider", &ColliderFields<engine::BoxCollider>);
     types.Add<engine::SphereCollider>("SphereCollider", &ColliderFields<engine::SphereCollider>);
-    types.Add<engine::CapsuleCollider>("CapsuleCollider",
-                                       &ColliderFields<engine::CapsuleCollider>);
+    types.Add<engine::CapsuleCollider>("CapsuleCollider", &ColliderFields<engine::CapsuleCollider>);
     types.Add<engine::MeshCollider>("MeshCollider", &MeshColliderFields);
     types.Add<engine::CharacterController>("CharacterController", &CharacterControllerFields);
     types.Add<engine::Camera>("Camera", &CameraFields);

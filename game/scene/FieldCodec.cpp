@@ -29,7 +29,8 @@ bool ParseHexColor(const std::string& text, engine::Color& color) {
     color.a = 1.0f;
     for (size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
         const std::string pair = text.substr(1 + channel * 2, 2);
-        color[static_cast<int>(channel)] = static_cast<float>(std::strtol(pair.c_str(), nullptr, 16)) / 255.0f;
+        color[static_cast<int>(channel)] =
+            static_cast<float>(std::strtol(pair.c_str(), nullptr, 16)) / 255.0f;
     }
     return true;
 }

@@ -14,7 +14,6 @@
 //   std::vector<V>                     a JSON array of V
 //   a struct with static Fields(FieldTable<S>&)  a JSON object of its fields
 #include <array>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -42,7 +41,9 @@ template <typename E>
 struct EnumNames;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 // A value that needs nothing but itself: parsed once, copied into the field.
 template <typename V>
@@ -180,7 +181,8 @@ struct FieldCodec<std::shared_ptr<A>> : PlainCodec<std::shared_ptr<A>> {
         const auto name = value.get<std::string>();
         const auto& lookUp = context.assets->*AssetKind<A>::lookUp;
         std::shared_ptr<A> asset = lookUp ? lookUp(name) : nullptr;
-        if (!asset) context.Fail(std::string("unknown ") + AssetKind<A>::word + " \"" + name + "\"");
+        if (!asset)
+            context.Fail(std::string("unknown ") + AssetKind<A>::word + " \"" + name + "\"");
         return asset;
     }
 };

@@ -59,7 +59,9 @@ public:
     }
 
     // Any other conversion: the compiler is given the raw value.
-    void AddCustom(std::string name, Compiler compiler) { Insert(std::move(name), std::move(compiler)); }
+    void AddCustom(std::string name, Compiler compiler) {
+        Insert(std::move(name), std::move(compiler));
+    }
 
     // nullptr for a name the class does not list.
     const Compiler* Find(std::string_view name) const {
@@ -86,13 +88,14 @@ private:
 };
 
 template <typename S>
-concept HasFields = requires(FieldTable<S>& table) { S::Fields(table); };
+concept HasFields = requires(FieldTable<S>& table) {
+    S::Fields(table);
+};
 
 // Compiles every key of a JSON object against `table`; unknown keys stop loading.
 template <typename T>
 std::vector<typename FieldTable<T>::Setter> CompileFields(const FieldTable<T>& table,
-                                                          const json& object,
-                                                          ParseContext& context,
+                                                          const json& object, ParseContext& context,
                                                           const std::string& prefix) {
     std::vector<typename FieldTable<T>::Setter> setters;
     for (const auto& [key, value] : object.items()) {
@@ -106,8 +109,7 @@ std::vector<typename FieldTable<T>::Setter> CompileFields(const FieldTable<T>& t
 
 // A struct of fields (a room's seats, say) inside a component's field.
 template <HasFields S>
-requires(!std::is_base_of_v<engine::Component, S>)
-struct FieldCodec<S> {
+requires(!std::is_base_of_v<engine::Component, S>) struct FieldCodec<S> {
     using Parsed = std::vector<typename FieldTable<S>::Setter>;
     static Parsed Parse(const json& value, ParseContext& context) {
         context.Expect(value, json::value_t::object, "an object");

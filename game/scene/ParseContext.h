@@ -25,8 +25,7 @@ public:
     std::string Where() const;
     [[noreturn]] void Fail(const std::string& problem) const;
     // Fails unless `value` is of the JSON type `kind` names ("a string", "an object", ...).
-    void Expect(const nlohmann::json& value, nlohmann::json::value_t type,
-                const char* kind) const;
+    void Expect(const nlohmann::json& value, nlohmann::json::value_t type, const char* kind) const;
 
     // Appends to `field` (".name" or "[3]") while alive.
     class FieldScope {

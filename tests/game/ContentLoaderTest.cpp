@@ -1,5 +1,3 @@
-#include "game/scene/ContentLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "game/flow/ServiceLocator.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/ContentError.h"
+#include "game/scene/ContentLoader.h"
 #include "game/scene/EngineComponents.h"
 #include "support/ExpectNear.h"
 #include "support/SceneTest.h"
@@ -114,7 +113,9 @@ protected:
     // One audio clip, "bell", and one sprite, "star".
     static game::ContentAssets Assets(const std::shared_ptr<engine::AudioClip>& bell) {
         game::ContentAssets assets;
-        assets.audioClip = [bell](std::string_view name) { return name == "bell" ? bell : nullptr; };
+        assets.audioClip = [bell](std::string_view name) {
+            return name == "bell" ? bell : nullptr;
+        };
         assets.sprite = [](std::string_view name) { return name == "star"; };
         return assets;
     }
@@ -140,7 +141,8 @@ protected:
         const auto slash = path.find('/');
         GameObject* root = nullptr;
         for (auto* transform : scene.roots()) {
-            if (transform->gameObject().name == path.substr(0, slash)) root = &transform->gameObject();
+            if (transform->gameObject().name == path.substr(0, slash))
+                root = &transform->gameObject();
         }
         if (!root) throw std::runtime_error("no root for " + path);
         if (slash == std::string::npos) return *root;
@@ -355,9 +357,10 @@ TEST_F(ContentLoaderTest, ACloneLogsAReferenceItCannotResolveAndLeavesItEmpty) {
     engine::LogCapture log;
     GameObject& chair = scene.Instantiate(*templates.Find("Chair"));
     EXPECT_FALSE(chair.GetComponent<Probe>()->other);
-    EXPECT_TRUE(log.Contains("test.json: object \"Chair\": component \"Probe\": field \"other\": "
-                             "no object \"Chair/Leg\"",
-                             engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("test.json: object \"Chair\": component \"Probe\": field \"other\": "
+                     "no object \"Chair/Leg\"",
+                     engine::LogLevel::Error));
 }
 
 // The game's own registry: the real classes by name, with their fields and operations.
