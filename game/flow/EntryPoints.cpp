@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/ServiceLookup.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,10 @@ void EntryPoints::OnTriggerEnter(engine::Collider& other) {
         if (Present(playerMovement, "EntryPoints")) playerMovement->TeleportPlayer(door.room);
         return;
     }
+}
+
+void EntryPoints::Fields(FieldTable<EntryPoints>& table) {
+    table.Add("auraParticle", &EntryPoints::auraParticle);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 
 namespace game {
 
+template <typename T>
+class FieldTable;
 class PlayerMovement;
 
 class EntryPoints : public engine::Component {
@@ -24,6 +26,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+
+    static void Fields(FieldTable<EntryPoints>& table);
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/presentation/GameUiManager.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 namespace {
@@ -380,5 +381,23 @@ bool GameManager::Reaches(int size, int index, const char* list) {
 }
 
 bool GameManager::HasUi() const { return Present(gameUiManager, Self); }
+
+void GameManager::ClassRoomTransform::Fields(FieldTable<ClassRoomTransform>& table) {
+    table.Add("classroomTranform", &ClassRoomTransform::classroomTranform);
+}
+
+void GameManager::QueueStudentTranfrom::Fields(FieldTable<QueueStudentTranfrom>& table) {
+    table.Add("queueStudentTranform", &QueueStudentTranfrom::queueStudentTranform);
+    table.Add("queueChairTranform", &QueueStudentTranfrom::queueChairTranform);
+    table.Add("initalPoint", &QueueStudentTranfrom::initalPoint);
+    table.Add("finalPoint", &QueueStudentTranfrom::finalPoint);
+}
+
+void GameManager::Fields(FieldTable<GameManager>& table) {
+    table.Add("entryPoints", &GameManager::entryPoints);
+    table.Add("classRooms", &GameManager::classRooms);
+    table.Add("workSheets", &GameManager::workSheets);
+    table.Add("moduleManager", &GameManager::moduleManager);
+}
 
 }  // namespace game

@@ -26,6 +26,8 @@ class BindingTable;
 
 namespace game {
 
+template <typename T>
+class FieldTable;
 class CheatStudentManager;
 class EntryPoints;
 class GameUiManager;
@@ -50,6 +52,8 @@ public:
     // The seats of one academic room.
     struct ClassRoomTransform {
         std::vector<engine::Ref<engine::Transform>> classroomTranform;
+
+        static void Fields(FieldTable<ClassRoomTransform>& table);
     };
     // The worksheet queue's places in one academic room.
     struct QueueStudentTranfrom {
@@ -58,6 +62,8 @@ public:
         // Where a called student hands the sheet over, and where a finished one walks to.
         engine::Ref<engine::Transform> initalPoint;
         engine::Ref<engine::Transform> finalPoint;
+
+        static void Fields(FieldTable<QueueStudentTranfrom>& table);
     };
 
     // The day in play order; only the first three are played.
@@ -118,6 +124,7 @@ public:
     void OnDestroy() override;
 
     static void Bindings(engine::BindingTable& table);
+    static void Fields(FieldTable<GameManager>& table);
 
 private:
     // True when `index` is inside a list of `size` entries; otherwise logs which is missing.

@@ -9,6 +9,7 @@
 #include "engine/ui/BindingTable.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 namespace {
@@ -109,6 +110,26 @@ void AudioManager::PlayOneShot(const std::shared_ptr<engine::AudioClip>& sound) 
 
 void AudioManager::Bindings(engine::BindingTable& table) {
     table.Add("AudioManager.PlayButtonSound", &AudioManager::PlayButtonSound);
+}
+
+void AudioManager::Fields(FieldTable<AudioManager>& table) {
+    table.Add("sfxAudioSource", &AudioManager::sfxAudioSource);
+    table.Add("musicAudioSource", &AudioManager::musicAudioSource);
+    table.Add("buttonSound", &AudioManager::buttonSound);
+    table.Add("characterSelectionSound", &AudioManager::characterSelectionSound);
+    table.Add("purchaseSound", &AudioManager::purchaseSound);
+    table.Add("noCashSound", &AudioManager::noCashSound);
+    table.Add("levelCompleteSound", &AudioManager::levelCompleteSound);
+    table.Add("cashAddSound", &AudioManager::cashAddSound);
+    table.Add("checkingSound", &AudioManager::checkingSound);
+    table.Add("correctMarkSound", &AudioManager::correctMarkSound);
+    table.Add("badMarkingSound", &AudioManager::badMarkingSound);
+    table.Add("stunedGunSfx", &AudioManager::stunedGunSfx);
+    table.Add("walkingSound", &AudioManager::walkingSound);
+    table.Add("pointOutSound", &AudioManager::pointOutSound);
+    table.Add("boardEraseSfx", &AudioManager::boardEraseSfx);
+    table.Add("mainmenuBGMusic", &AudioManager::mainmenuBGMusic);
+    table.Add("activityMusicList", &AudioManager::activityMusicList);
 }
 
 }  // namespace game

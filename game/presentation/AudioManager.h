@@ -22,6 +22,8 @@ class BindingTable;
 
 namespace game {
 
+template <typename T>
+class FieldTable;
 class AudioManager : public engine::Component {
 public:
     // The two channels, set by the scene.
@@ -71,6 +73,7 @@ public:
     void OnDestroy() override;
 
     static void Bindings(engine::BindingTable& table);
+    static void Fields(FieldTable<AudioManager>& table);
 
 private:
     void RefillIndices();

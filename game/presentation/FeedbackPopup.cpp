@@ -1,4 +1,5 @@
 #include "game/presentation/FeedbackPopup.h"
+#include "game/scene/FieldTable.h"
 
 #include <cstdio>
 
@@ -104,6 +105,16 @@ void FeedbackPopup::DestroyClone() {
     // The popup sits under the clone's root; a popup placed alone takes only itself.
     engine::Transform* root = transform().parent();
     scene().Destroy(root ? root->gameObject() : gameObject());
+}
+
+void FeedbackPopup::Fields(FieldTable<FeedbackPopup>& table) {
+    table.Add("stars", &FeedbackPopup::stars);
+    table.AddSprite("starOn", &FeedbackPopup::starOn);
+    table.AddSprite("starOff", &FeedbackPopup::starOff);
+    table.Add("submitBtn", &FeedbackPopup::submitBtn);
+    table.Add("closeBtn", &FeedbackPopup::closeBtn);
+    table.Add("storePageUrl", &FeedbackPopup::storePageUrl);
+    table.Add("feedbackMailAddress", &FeedbackPopup::feedbackMailAddress);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 
 namespace game {
 
+template <typename T>
+class FieldTable;
 class FeedbackPopup : public engine::Component {
 public:
     // The star buttons, first star first; each carries the Image that shows it lit or not.
@@ -42,6 +44,8 @@ public:
     std::string FeedbackMailLink() const;
     // Every byte but the unreserved letters, digits and "-._~" as %XX (spaces as %20).
     static std::string PercentEncode(std::string_view text);
+
+    static void Fields(FieldTable<FeedbackPopup>& table);
 
 private:
     // The panel that is animated, or nullptr (logged) when the popup has no child.

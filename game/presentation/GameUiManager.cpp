@@ -13,6 +13,7 @@
 #include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
 #include "game/presentation/FeedbackPopup.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 namespace {
@@ -398,6 +399,72 @@ engine::Routine GameUiManager::CheckInternetAndOpen(std::string link,
         ShowToast("Internet not Avaliable");
     }
     if (buttonToReEnable) buttonToReEnable->SetInteractable(true);
+}
+
+void GameUiManager::Fields(FieldTable<GameUiManager>& table) {
+    table.Add("levelStartPanel", &GameUiManager::levelStartPanel);
+    table.Add("progressBarPanel", &GameUiManager::progressBarPanel);
+    table.Add("progressBarFill", &GameUiManager::progressBarFill);
+    table.Add("promptText", &GameUiManager::promptText);
+    table.Add("levelEndPanel", &GameUiManager::levelEndPanel);
+    table.Add("ratingTxt", &GameUiManager::ratingTxt);
+    table.Add("feedBackTxt", &GameUiManager::feedBackTxt);
+    table.Add("questionPanel", &GameUiManager::questionPanel);
+    table.Add("answerCheckPanel", &GameUiManager::answerCheckPanel);
+    table.Add("questionText", &GameUiManager::questionText);
+    table.Add("answerText", &GameUiManager::answerText);
+    table.Add("worksheetPanel", &GameUiManager::worksheetPanel);
+    table.Add("studentCallingPanel", &GameUiManager::studentCallingPanel);
+    table.Add("crossHairPanel", &GameUiManager::crossHairPanel);
+    table.Add("hallwayStudentPanel", &GameUiManager::hallwayStudentPanel);
+    table.Add("specialHallwayPanel", &GameUiManager::specialHallwayPanel);
+    table.Add("crossHairHallPanel", &GameUiManager::crossHairHallPanel);
+    table.Add("startBlackBoardErase", &GameUiManager::startBlackBoardErase);
+    table.Add("joyStickPanel", &GameUiManager::joyStickPanel);
+    table.Add("dayEndPanel", &GameUiManager::dayEndPanel);
+    table.Add("characterSelectionPanel", &GameUiManager::characterSelectionPanel);
+    table.Add("selectBtn", &GameUiManager::selectBtn);
+    table.Add("mainMenuPanel", &GameUiManager::mainMenuPanel);
+    table.Add("settingPanel", &GameUiManager::settingPanel);
+    table.Add("shopPanel", &GameUiManager::shopPanel);
+    table.Add("threeSectionBar", &GameUiManager::threeSectionBar);
+    table.Add("fourSectionBar", &GameUiManager::fourSectionBar);
+    table.Add("tutorialPanel", &GameUiManager::tutorialPanel);
+    table.Add("tutorialPanels", &GameUiManager::tutorialPanels);
+    table.Add("perfectMarking", &GameUiManager::perfectMarking);
+    table.Add("badMarking", &GameUiManager::badMarking);
+    table.Add("dayProgress", &GameUiManager::dayProgress);
+    table.Add("levelEndDayText", &GameUiManager::levelEndDayText);
+    table.Add("activityPanel", &GameUiManager::activityPanel);
+    table.Add("currentActivityText", &GameUiManager::currentActivityText);
+    table.Add("LoadingPanel", &GameUiManager::LoadingPanel);
+    table.Add("loadingCircle", &GameUiManager::loadingCircle);
+    table.Add("pencilTransform", &GameUiManager::pencilTransform);
+    table.Add("duration", &GameUiManager::duration);
+    table.Add("toastBg", &GameUiManager::toastBg);
+    table.Add("toastContainer", &GameUiManager::toastContainer);
+    table.Add("toastText", &GameUiManager::toastText);
+    table.Add("animationSpeed", &GameUiManager::animationSpeed);
+    table.Add("toastStayInterval", &GameUiManager::toastStayInterval);
+    table.Add("rateUsPrefab", &GameUiManager::rateUsPrefab);
+    table.Add("privacyPolicyButton", &GameUiManager::privacyPolicyButton);
+    table.Add("moreGamesButton", &GameUiManager::moreGamesButton);
+    table.Add("privacyPolicyUrl", &GameUiManager::privacyPolicyUrl);
+    table.Add("moreGamesUrl", &GameUiManager::moreGamesUrl);
+    table.Add("connectivityCheckUrl", &GameUiManager::connectivityCheckUrl);
+    table.Add("overLayReference", &GameUiManager::overLayReference);
+    table.Add("fadeImage", &GameUiManager::fadeImage);
+    table.Add("fadeDuration", &GameUiManager::fadeDuration);
+    table.Add("fadeScreenPanel", &GameUiManager::fadeScreenPanel);
+    table.Add("rightBellWave", &GameUiManager::rightBellWave);
+    table.Add("leftBellWave", &GameUiManager::leftBellWave);
+    table.Add("rightScaleVariants", &GameUiManager::rightScaleVariants);
+    table.Add("rightTargetPositions", &GameUiManager::rightTargetPositions);
+    table.Add("leftTargetPositions", &GameUiManager::leftTargetPositions);
+    table.Add("moveDuration", &GameUiManager::moveDuration);
+    table.Add("scaleDuration", &GameUiManager::scaleDuration);
+    table.AddSprite("greenOverlay", &GameUiManager::greenOverlay);
+    table.AddSprite("redOverlay", &GameUiManager::redOverlay);
 }
 
 }  // namespace game

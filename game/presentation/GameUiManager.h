@@ -29,6 +29,8 @@ class BindingTable;
 
 namespace game {
 
+template <typename T>
+class FieldTable;
 class ThirdPersonCameraController;
 
 class GameUiManager : public engine::Component {
@@ -152,6 +154,7 @@ public:
     // The operations controls call: GameUiManager.ShowPanel and .HidePanel (with an object's
     // name), .SaveDays, .ChangeScene, .GoToPrivacyPolicyPage, .GoToMoreGamesPage.
     static void Bindings(engine::BindingTable& table);
+    static void Fields(FieldTable<GameUiManager>& table);
 
 private:
     enum class BellSide { Left, Right };

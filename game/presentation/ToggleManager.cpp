@@ -8,6 +8,7 @@
 #include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
 #include "game/presentation/AudioManager.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,11 @@ void ToggleManager::ApplyAudioState() {
     if (!audioManager) return;
     if (engine::AudioSource* music = audioManager->MusicChannel()) music->mute = !IsMusicOn();
     if (engine::AudioSource* effects = audioManager->EffectsChannel()) effects->mute = !IsSFXOn();
+}
+
+void ToggleManager::Fields(FieldTable<ToggleManager>& table) {
+    table.Add("musicToggle", &ToggleManager::musicToggle);
+    table.Add("sfxToggle", &ToggleManager::sfxToggle);
 }
 
 }  // namespace game

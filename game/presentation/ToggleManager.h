@@ -11,6 +11,8 @@
 
 namespace game {
 
+template <typename T>
+class FieldTable;
 class AudioManager;
 
 class ToggleManager : public engine::Component {
@@ -30,6 +32,8 @@ public:
     void ApplyAudioState();
 
     void Start() override;
+
+    static void Fields(FieldTable<ToggleManager>& table);
 
 private:
     void Attach(const engine::Ref<engine::Toggle>& toggle, bool isOn,

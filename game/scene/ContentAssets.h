@@ -1,0 +1,23 @@
+#pragma once
+// ContentAssets: how the loader turns an asset's name in the content into the asset. The game
+// fills in one look-up per kind from what its art made at start-up; a look-up that is missing,
+// or answers nullptr (false for sprites), makes the name unknown, which stops loading.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace game {
+
+struct ContentAssets {
+    std::function<std::shared_ptr<engine::Mesh>(std::string_view name)> mesh;
+    std::function<std::shared_ptr<engine::Material>(std::string_view name)> material;
+    std::function<std::shared_ptr<engine::AudioClip>(std::string_view name)> audioClip;
+    // Images name their sprite, so only its existence is checked.
+    std::function<bool(std::string_view name)> sprite;
+};
+
+}  // namespace game

@@ -1,0 +1,221 @@
+#include "game/scene/ContentLoader.h"
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/math/Rotation.h"
+#include "game/scene/BuildContext.h"
+#include "game/scene/ContentError.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+// Sets everything but the name on an object made for `spec`, then builds its children.
+void Fill(const ObjectSpec& spec, GameObject& object, BuildContext& build);
+
+GameObject& Build(const ObjectSpec& spec, engine::Scene& scene, engine::Transform* parent,
+                  BuildContext& build) {
+    GameObject& object = scene.CreateObject(spec.name, parent);
+    Fill(spec, object, build);
+    return object;
+}
+
+void Fill(const ObjectSpec& spec, GameObject& object, BuildContext& build) {
+    object.tag = spec.tag;
+    object.layer = spec.layer;
+    auto& transform = object.transform();
+    transform.localPosition = spec.position;
+    transform.localRotation = engine::math::Euler(spec.rotation);
+    transform.localScale = spec.scale;
+    for (const auto& component : spec.components) {
+        engine::Component& made = component.type->add(object);
+        for (const auto& setter : component.fields) setter(made, build);
+        if (!component.enabled) made.SetEnabled(false);
+    }
+    for (const auto& child : spec.children) Build(child, object.scene(), &transform, build);
+    if (!spec.active) object.SetActive(false);
+}
+
+template <typename V>
+V ParseKey(const json& value, ParseContext& context, const std::string& key) {
+    ParseContext::FieldScope scope(context, key);
+    return FieldCodec<V>::Parse(value, context);
+}
+
+}  // namespace
+
+ContentLoader::ContentLoader(const ComponentTypes& types, ContentAssets assets,
+                             TemplateLibrary& templates)
+    : types_(types), assets_(std::move(assets)), templates_(templates) {}
+
+std::vector<GameObject*> ContentLoader::Load(engine::Scene& scene,
+                                             const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(scene, file.string(), text.str());
+}
+
+std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std::string& fileName,
+                                                 std::string_view text) {
+    ParseContext context;
+    context.file = fileName;
+    context.assets = &assets_;
+    context.templates = &templates_;
+
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        context.Fail("malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    }
+    context.Expect(document, json::value_t::object, "an object of \"templates\" and \"objects\"");
+
+    const json* objects = nullptr;
+    for (const auto& [key, value] : document.items()) {
+        if (key == "templates") {
+            AddTemplates(value, context);
+        } else if (key == "objects") {
+            context.Expect(value, json::value_t::array, "a list of \"objects\"");
+            objects = &value;
+        } else {
+            context.Fail("unknown key \"" + key + "\" (\"templates\" or \"objects\")");
+        }
+    }
+
+    // Every object is checked before any is built.
+    std::vector<ObjectSpec> specs;
+    if (objects) {
+        for (const json& object : *objects)
+            specs.push_back(ParseObject(object, context, "", nullptr));
+    }
+    BuildContext build(fileName, scene, types_.bindings());
+    std::vector<GameObject*> roots;
+    for (const auto& spec : specs) roots.push_back(&Build(spec, scene, nullptr, build));
+    build.Finish();
+    return roots;
+}
+
+void ContentLoader::AddTemplates(const json& templates, ParseContext& context) {
+    context.Expect(templates, json::value_t::object, "an object of templates by name");
+    // Names first, so templates may name each other in either order.
+    std::vector<std::pair<engine::Template*, const json*>> added;
+    for (const auto& [name, spec] : templates.items()) {
+        engine::Template* entry = templates_.Add(name);
+        if (!entry) context.Fail("template \"" + name + "\" is defined twice");
+        added.emplace_back(entry, &spec);
+    }
+    for (const auto& [entry, spec] : added) {
+        auto parsed =
+            std::make_shared<const ObjectSpec>(ParseObject(*spec, context, "", &entry->name));
+        entry->build = [parsed, file = context.file, &types = types_](GameObject& root) {
+            BuildContext build(file, root, types.bindings());
+            Fill(*parsed, root, build);
+            build.Finish();
+        };
+    }
+}
+
+ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
+                                      const std::string& parentPath,
+                                      const std::string* templateName) {
+    context.Expect(object, json::value_t::object, "an object");
+    ObjectSpec spec;
+    const auto name = object.find("name");
+    if (templateName) {
+        if (name != object.end()) context.Fail("a template's root takes the template's name");
+        spec.name = *templateName;
+    } else {
+        if (name == object.end()) context.Fail("an object needs a \"name\": " + object.dump());
+        spec.name = ParseKey<std::string>(*name, context, "name");
+    }
+    const std::string saved = context.object;
+    context.object = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+    const json* rect = nullptr;
+    const json* components = nullptr;
+    const json* children = nullptr;
+    for (const auto& [key, value] : object.items()) {
+        if (key == "name") continue;
+        if (key == "tag") {
+            spec.tag = ParseKey<std::string>(value, context, key);
+        } else if (key == "layer") {
+            spec.layer = ParseKey<int>(value, context, key);
+            if (spec.layer < 0 || spec.layer > 31)
+                context.Fail("layer " + value.dump() + " is not 0..31");
+        } else if (key == "active") {
+            spec.active = ParseKey<bool>(value, context, key);
+        } else if (key == "position") {
+            spec.position = ParseKey<engine::Vec3>(value, context, key);
+        } else if (key == "rotation") {
+            spec.rotation = ParseKey<engine::Vec3>(value, context, key);
+        } else if (key == "scale") {
+            spec.scale = ParseKey<engine::Vec3>(value, context, key);
+        } else if (key == "rect") {
+            rect = &value;
+        } else if (key == "components") {
+            context.Expect(value, json::value_t::array, "a list of \"components\"");
+            components = &value;
+        } else if (key == "children") {
+            context.Expect(value, json::value_t::array, "a list of \"children\"");
+            children = &value;
+        } else {
+            context.Fail("unknown key \"" + key + "\"");
+        }
+    }
+    if (rect) spec.components.push_back(ParseRect(*rect, context));
+    if (components) {
+        for (const json& component : *components)
+            spec.components.push_back(ParseComponent(component, context));
+    }
+    if (children) {
+        for (const json& child : *children) {
+            spec.children.push_back(ParseObject(child, context, context.object, nullptr));
+        }
+    }
+    context.object = saved;
+    return spec;
+}
+
+ObjectSpec::ComponentSpec ContentLoader::ParseComponent(const json& component,
+                                                        ParseContext& context) {
+    context.Expect(component, json::value_t::object, "a component {\"type\": ...}");
+    const auto type = component.find("type");
+    if (type == component.end() || !type->is_string()) {
+        context.Fail("a component needs a string \"type\": " + component.dump());
+    }
+    const std::string typeName = type->get<std::string>();
+    ObjectSpec::ComponentSpec spec;
+    spec.type = types_.Find(typeName);
+    if (!spec.type) context.Fail("unknown component type \"" + typeName + "\"");
+    context.component = typeName;
+    for (const auto& [key, value] : component.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            spec.enabled = ParseKey<bool>(value, context, key);
+            continue;
+        }
+        ParseContext::FieldScope scope(context, key);
+        auto setter = spec.type->compileField(key, value, context);
+        if (!setter) {
+            context.field.clear();
+            context.Fail("unknown field \"" + key + "\"");
+        }
+        spec.fields.push_back(std::move(*setter));
+    }
+    context.component.clear();
+    return spec;
+}
+
+ObjectSpec::ComponentSpec ContentLoader::ParseRect(const json& rect, ParseContext& context) {
+    context.Expect(rect, json::value_t::object, "a \"rect\" object");
+    json component = rect;
+    component["type"] = "RectTransform";
+    return ParseComponent(component, context);
+}
+
+}  // namespace game

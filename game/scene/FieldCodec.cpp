@@ -1,0 +1,53 @@
+#include "game/scene/FieldCodec.h"
+
+#include <cstdlib>
+
+namespace game {
+
+std::array<float, 4> ParseNumbers(const json& value, ParseContext& context, size_t least,
+                                  size_t most, const char* kind) {
+    const bool shaped = value.is_array() && value.size() >= least && value.size() <= most;
+    if (!shaped) context.Fail(std::string("expected ") + kind + ", not " + value.dump());
+    std::array<float, 4> numbers{0.0f, 0.0f, 0.0f, 1.0f};
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) {
+            context.Fail(std::string("expected ") + kind + ", not " + value.dump());
+        }
+        numbers[i] = value[i].get<float>();
+    }
+    return numbers;
+}
+
+namespace {
+
+// "#RRGGBB" or "#RRGGBBAA" as 0..1 channels, or false when the text is not that.
+bool ParseHexColor(const std::string& text, engine::Color& color) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    color.a = 1.0f;
+    for (size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
+        const std::string pair = text.substr(1 + channel * 2, 2);
+        color[static_cast<int>(channel)] =
+            static_cast<float>(std::strtol(pair.c_str(), nullptr, 16)) / 255.0f;
+    }
+    return true;
+}
+
+}  // namespace
+
+engine::Color ParseColor(const json& value, ParseContext& context) {
+    const char* kind = "\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]";
+    engine::Color color{1.0f};
+    if (value.is_string()) {
+        if (!ParseHexColor(value.get<std::string>(), color)) {
+            context.Fail(std::string("expected ") + kind + ", not " + value.dump());
+        }
+        return color;
+    }
+    const auto n = ParseNumbers(value, context, 3, 4, kind);
+    return {n[0], n[1], n[2], n[3]};
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/scene/GameComponents.h"
+
+#include "game/avatar/PlayerMovement.h"
+#include "game/avatar/ThirdPersonCameraController.h"
+#include "game/classroom/QuestionManager.h"
+#include "game/classroom/StudentManager.h"
+#include "game/exam/CheatStudentManager.h"
+#include "game/flow/EntryPoints.h"
+#include "game/flow/GameManager.h"
+#include "game/hallway/HallManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/FeedbackPopup.h"
+#include "game/presentation/GameUiManager.h"
+#include "game/presentation/ToggleManager.h"
+#include "game/worksheet/QueueQuestionManager.h"
+#include "game/worksheet/QueueStudentManager.h"
+
+namespace game {
+
+void GameComponents::AddTo(ComponentTypes& types) {
+    types.Add<GameManager>();
+    types.Add<EntryPoints>();
+    types.Add<GameUiManager>();
+    types.Add<AudioManager>();
+    types.Add<ToggleManager>();
+    types.Add<FeedbackPopup>();
+    types.Add<PlayerMovement>();
+    types.Add<ThirdPersonCameraController>();
+    types.Add<QuestionManager>();
+    types.Add<StudentManager>();
+    types.Add<QueueQuestionManager>();
+    types.Add<QueueStudentManager>();
+    types.Add<HallManager>();
+    types.Add<CheatStudentManager>();
+}
+
+}  // namespace game
