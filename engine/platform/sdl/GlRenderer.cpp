@@ -168,7 +168,6 @@ void GlRenderer::Draw(const DrawList& list) {
                static_cast<GLsizei>(list.viewport.z), static_cast<GLsizei>(list.viewport.w));
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky(list);
 
     // Triangles are clockwise seen from the front.
     glEnable(GL_CULL_FACE);
@@ -177,7 +176,10 @@ void GlRenderer::Draw(const DrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     DrawBatches(list, list.opaque);
+    // The sky after the opaque world, at the far plane: it only fills what nothing covers.
+    DrawSky(list);
 
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -213,8 +215,11 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    // Both faces cast, so thin walls and open shapes shadow too.
-    glDisable(GL_CULL_FACE);
+    // Faces turned away from the sun cast: they lie behind the lit surface, so a lit face never
+    // shadows itself, and half the triangles are skipped.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
     shadow_->Use();
     glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
@@ -222,6 +227,7 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
         BindBatch(batch);
         DrawBatchElements(batch);
     }
+    glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -250,7 +256,9 @@ void GlRenderer::DrawBatchElements(const DrawList::Batch& batch) {
 
 void GlRenderer::DrawSky(const DrawList& list) {
     const RenderSettings& look = RenderSettings::current();
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_->Use();

@@ -56,16 +56,11 @@ void main() {
     // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
     float facing = dot(n, uToLight);
     float sun = max(facing * 0.75 + 0.25, 0.0);
-    // Four filtered taps of the sun's depth map give a soft shadow edge; outside the map is lit.
+    // The depth map compares with linear filtering: one tap blends four texels, a soft edge.
     float lit = 1.0;
     if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
         float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
-        vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-        lit = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            vec2 offset = (vec2(float(i & 1), float(i >> 1)) - 0.5) * texel;
-            lit += 0.25 * texture(uShadowMap, vec3(vShadow.xy + offset, vShadow.z - bias));
-        }
+        lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias));
     }
     sun *= mix(0.25, 1.0, lit);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
