@@ -12,6 +12,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/sdl/SdlRuntime.h"
+#include "game/scene/ContentError.h"
 #include "game/scene/StartScene.h"
 
 namespace {
@@ -40,7 +41,12 @@ int main(int argc, char** argv) {
                                : options->dataDir);
 
     engine::Scene scene;
-    scene.Load(game::StartScene());
+    try {
+        scene.Load(game::StartScene());
+    } catch (const game::ContentError& e) {
+        std::fprintf(stderr, "quillmoor: %s\n", e.what());
+        return 2;
+    }
     engine::FrameLoop loop(scene);
     runningLoop = &loop;
     std::signal(SIGINT, OnQuitSignal);
