@@ -76,18 +76,4 @@ Sequence Sequence::AppendCallback(std::function<void()> callback) {
     return *this;
 }
 
-Sequence Sequence::OnComplete(std::function<void()> callback) {
-    if (TweenRecord* record = TweenSystem::Find(id_)) record->onComplete = std::move(callback);
-    return *this;
-}
-
-Sequence Sequence::SetLink(const Object& owner) {
-    if (TweenRecord* record = TweenSystem::Find(id_)) record->link = owner.handle();
-    return *this;
-}
-
-void Sequence::Kill() { TweenSystem::KillRecord(id_); }
-
-bool Sequence::IsActive() const { return TweenSystem::Find(id_) != nullptr; }
-
 }  // namespace engine

@@ -20,13 +20,14 @@
 #include <functional>
 
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenId.h"
 
 namespace engine {
 
 struct TweenRecord;
 
-class Sequence {
+class Sequence : public TweenHandle<Sequence> {
 public:
     // No sequence: inactive.
     Sequence() = default;
@@ -37,22 +38,12 @@ public:
     Sequence AppendInterval(float seconds);
     Sequence AppendCallback(std::function<void()> callback);
 
-    // Replaces any earlier completion.
-    Sequence OnComplete(std::function<void()> callback);
-    // The sequence also dies, silently, when `owner` is destroyed.
-    Sequence SetLink(const Object& owner);
-
-    void Kill();
-    bool IsActive() const;
-    TweenId id() const { return id_; }
-
 private:
-    explicit Sequence(TweenId id) : id_(id) {}
+    explicit Sequence(TweenId id) : TweenHandle(id) {}
     // The record, when steps may still be added to it.
     TweenRecord* Open() const;
     void AddMember(Tween tween, bool join);
 
-    TweenId id_;
 };
 
 }  // namespace engine

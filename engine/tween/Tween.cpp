@@ -199,18 +199,4 @@ Tween Tween::SetLoops(int count, LoopType type) {
     return *this;
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) {
-    if (TweenRecord* record = TweenSystem::Find(id_)) record->onComplete = std::move(callback);
-    return *this;
-}
-
-Tween Tween::SetLink(const Object& owner) {
-    if (TweenRecord* record = TweenSystem::Find(id_)) record->link = owner.handle();
-    return *this;
-}
-
-void Tween::Kill() { TweenSystem::KillRecord(id_); }
-
-bool Tween::IsActive() const { return TweenSystem::Find(id_) != nullptr; }
-
 }  // namespace engine

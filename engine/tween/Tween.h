@@ -45,6 +45,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenId.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ class TweenTrack;
 enum class LoopType { Restart, Yoyo };
 enum class Axis { X, Y, Z };
 
-class Tween {
+class Tween : public TweenHandle<Tween> {
 public:
     // No tween: inactive.
     Tween() = default;
@@ -98,21 +99,9 @@ public:
     Tween SetDelay(float seconds);
     // `count` loops in all (1 plays once), or -1 for loops without end (never completes).
     Tween SetLoops(int count, LoopType type = LoopType::Restart);
-    // Replaces any earlier completion.
-    Tween OnComplete(std::function<void()> callback);
-    // The tween also dies, silently, when `owner` is destroyed.
-    Tween SetLink(const Object& owner);
-
-    void Kill();
-    // Built and neither completed nor killed (waiting out a delay counts as active).
-    bool IsActive() const;
-    TweenId id() const { return id_; }
-
 private:
-    explicit Tween(TweenId id) : id_(id) {}
+    explicit Tween(TweenId id) : TweenHandle(id) {}
     static Tween Build(const Object& target, float duration, std::unique_ptr<TweenTrack> track);
-
-    TweenId id_;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 private:
     friend class Tween;
     friend class Sequence;
+    template <typename Self>
+    friend class TweenHandle;
 
     // Stores a new record, built in the current frame; its id.
     static TweenId Add(TweenRecord&& record);
