@@ -8,11 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/scene/ContentHooks.h"
 
 namespace game {
 
-template <typename T>
-class FieldTable;
 class PlayerMovement;
 
 class EntryPoints : public engine::Component {

@@ -19,15 +19,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-
-namespace engine {
-class BindingTable;
-}
+#include "game/scene/ContentHooks.h"
 
 namespace game {
 
-template <typename T>
-class FieldTable;
 class CheatStudentManager;
 class EntryPoints;
 class GameUiManager;

@@ -15,15 +15,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class BindingTable;
-}
+#include "game/scene/ContentHooks.h"
 
 namespace game {
 
-template <typename T>
-class FieldTable;
 class AudioManager : public engine::Component {
 public:
     // The two channels, set by the scene.

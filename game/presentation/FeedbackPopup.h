@@ -13,11 +13,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/scene/ContentHooks.h"
 
 namespace game {
 
-template <typename T>
-class FieldTable;
 class FeedbackPopup : public engine::Component {
 public:
     // The star buttons, first star first; each carries the Image that shows it lit or not.

@@ -22,15 +22,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-class BindingTable;
-}
+#include "game/scene/ContentHooks.h"
 
 namespace game {
 
-template <typename T>
-class FieldTable;
 class ThirdPersonCameraController;
 
 class GameUiManager : public engine::Component {

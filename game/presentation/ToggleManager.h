@@ -8,11 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
+#include "game/scene/ContentHooks.h"
 
 namespace game {
 
-template <typename T>
-class FieldTable;
 class AudioManager;
 
 class ToggleManager : public engine::Component {
