@@ -119,7 +119,7 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     const std::filesystem::path school = Find("school.json");
-    // Named as asked for, the missing school reads as a content error of its own.
+    // Found nowhere, the school is reported under the name it is looked for by.
     loader.Load(scene, school.empty() ? std::filesystem::path("content/school.json") : school);
     if (const std::filesystem::path hud = Find("hud.json"); !hud.empty()) loader.Load(scene, hud);
 }

@@ -154,6 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"SecondDay", 1, {"===> WorksheetB <===", "===> Hallway <===", "===> WorksheetC <==="}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SchoolSceneTest, RebuildsOverItselfWithAFreshRegistry) {
+    engine::LogCapture log;
+    Build();
+    RunFrames(1);
+    Build();
+    RunFrames(1);
+
+    EXPECT_EQ(DayLines(log).size(), 6u);
+    EXPECT_FALSE(log.ContainsFragment("already registered"));
+    EXPECT_EQ(Manager().entryPoints.size(), 5u);
+    EXPECT_EQ(LitEntryPoints(), 1);
+}
+
 TEST_F(SchoolSceneTest, ABadFieldInTheSchoolIsOneLineNamingFileAndField) {
     std::ifstream in(game::SchoolScene::Find("school.json"));
     ASSERT_TRUE(in);
