@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 
@@ -12,5 +13,9 @@ void QuestionManager::InitializeClassRoomQuestions() {
 void QuestionManager::Awake() { ServiceLocator::Register(this); }
 
 void QuestionManager::OnDestroy() { ServiceLocator::Unregister<QuestionManager>(); }
+
+void QuestionManager::Fields(FieldTable<QuestionManager>& table) {
+    table.Add("particlesTranform", &QuestionManager::particlesTranform);
+}
 
 }  // namespace game

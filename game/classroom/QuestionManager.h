@@ -9,6 +9,9 @@
 
 namespace game {
 
+template <typename T>
+class FieldTable;
+
 class QuestionManager : public engine::Component {
 public:
     // One effect anchor per academic room, in room order; set by the scene.
@@ -20,6 +23,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    static void Fields(FieldTable<QuestionManager>& table);
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     void MoveCurrentToInitial();
 
     void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

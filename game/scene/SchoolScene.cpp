@@ -1,0 +1,127 @@
+#include "game/scene/SchoolScene.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Sprites.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
+#include "game/scene/ComponentTypes.h"
+#include "game/scene/ContentLoader.h"
+#include "game/scene/TemplateLibrary.h"
+
+namespace game {
+namespace {
+
+using engine::Material;
+using MaterialMap = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
+using ClipMap = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
+
+// One shared material per colour, so everything painted alike is drawn together.
+const MaterialMap& Materials(const ArtKit& kit) {
+    static const MaterialMap materials = [&kit] {
+        MaterialMap made;
+        const auto paint = [&made](const char* name, const engine::Color& color) {
+            made.emplace(name, std::make_shared<Material>(name, color));
+        };
+        paint("wallCream", Palette::wallCream);
+        paint("wallPeach", Palette::wallPeach);
+        paint("wallSage", Palette::wallSage);
+        paint("wallSky", Palette::wallSky);
+        paint("skirting", Palette::skirting);
+        paint("floorWood", Palette::floorWood);
+        paint("floorTile", Palette::floorTile);
+        paint("floorCorridor", Palette::floorCorridor);
+        paint("ceiling", Palette::ceiling);
+        paint("window", Palette::window);
+        paint("doorWood", Palette::doorWood);
+        paint("woodLight", Palette::woodLight);
+        paint("woodDark", Palette::woodDark);
+        paint("metal", Palette::metal);
+        paint("chalkboard", Palette::chalkboard);
+        paint("chalk", Palette::chalk);
+        paint("paper", Palette::paper);
+        paint("plant", Palette::plant);
+        paint("glow", Palette::glow);
+        for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
+        return made;
+    }();
+    return materials;
+}
+
+const ClipMap& Clips(const SoundSet& sounds) {
+    static const ClipMap clips = [&sounds] {
+        ClipMap made{{"buttonSound", sounds.buttonSound},
+                     {"characterSelectionSound", sounds.characterSelectionSound},
+                     {"purchaseSound", sounds.purchaseSound},
+                     {"noCashSound", sounds.noCashSound},
+                     {"levelCompleteSound", sounds.levelCompleteSound},
+                     {"cashAddSound", sounds.cashAddSound},
+                     {"checkingSound", sounds.checkingSound},
+                     {"correctMarkSound", sounds.correctMarkSound},
+                     {"badMarkingSound", sounds.badMarkingSound},
+                     {"stunedGunSfx", sounds.stunedGunSfx},
+                     {"walkingSound", sounds.walkingSound},
+                     {"pointOutSound", sounds.pointOutSound},
+                     {"boardEraseSfx", sounds.boardEraseSfx},
+                     {"bellSound", sounds.bellSound},
+                     {"mainmenuBGMusic", sounds.mainmenuBGMusic}};
+        for (size_t i = 0; i < sounds.activityMusicList.size(); ++i) {
+            made.emplace("activityMusic" + std::to_string(i + 1), sounds.activityMusicList[i]);
+        }
+        return made;
+    }();
+    return clips;
+}
+
+template <typename Map>
+typename Map::mapped_type Lookup(const Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? nullptr : found->second;
+}
+
+// The templates of the scene in play; emptied only when the next school is built.
+TemplateLibrary& Templates() {
+    static TemplateLibrary templates;
+    return templates;
+}
+
+}  // namespace
+
+ContentAssets SchoolScene::Assets() {
+    const ArtKit& kit = ArtKit::Get();
+    const MeshSet& m = kit.meshes();
+    using Mesh = std::shared_ptr<engine::Mesh>;
+    const std::map<std::string, Mesh, std::less<>> meshes{
+        {"box", m.box},           {"roundedBox", m.roundedBox}, {"cylinder", m.cylinder},
+        {"sphere", m.sphere},     {"capsule", m.capsule},       {"quad", m.quad},
+        {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk}};
+    ContentAssets assets;
+    assets.mesh = [meshes](std::string_view name) { return Lookup(meshes, name); };
+    assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };
+    assets.audioClip = [&kit](std::string_view name) { return Lookup(Clips(kit.sounds()), name); };
+    assets.sprite = [](std::string_view name) { return engine::Sprites::Contains(name); };
+    return assets;
+}
+
+std::filesystem::path SchoolScene::Find(std::string_view name) {
+    for (const char* folder : {"content", QM_CONTENT_DIR}) {
+        const std::filesystem::path file = std::filesystem::path(folder) / name;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return {};
+}
+
+void SchoolScene::Build(engine::Scene& scene) {
+    ArtKit::Get().RegisterSprites();
+    Templates().Clear();
+    ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
+    const std::filesystem::path school = Find("school.json");
+    // Found nowhere, the school is reported under the name it is looked for by.
+    loader.Load(scene, school.empty() ? std::filesystem::path("content/school.json") : school);
+    if (const std::filesystem::path hud = Find("hud.json"); !hud.empty()) loader.Load(scene, hud);
+}
+
+}  // namespace game

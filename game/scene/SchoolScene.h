@@ -1,0 +1,31 @@
+#pragma once
+// SchoolScene: the school, built from content/school.json and then the head-up display's
+// content/hud.json when there is one. Meshes, materials, faces, sounds and sprites come from
+// the art kit under the names content uses:
+//     meshes     the MeshSet fields ("box", "desk", "teacherDesk"...)
+//     materials  the Palette colours ("wallCream", "floorWood", "chalkboard", "glow"...), one
+//                shared material each, and the face materials by name ("Student Happy Face")
+//     audio      the SoundSet fields ("bellSound"...); activity tracks "activityMusic1" on
+//     sprites    the interface sprites by name
+// Content files are looked up in the working folder's content/ first, then in the source
+// tree's. A ContentError reaches the caller: the program prints it and exits with status 2.
+//
+//     scene.Load(&SchoolScene::Build);
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/Scene.h"
+#include "game/scene/ContentAssets.h"
+
+namespace game {
+
+class SchoolScene {
+public:
+    static void Build(engine::Scene& scene);
+    // The art kit's assets under their content names.
+    static ContentAssets Assets();
+    // Where the content file `name` is found, or an empty path when it is nowhere.
+    static std::filesystem::path Find(std::string_view name);
+};
+
+}  // namespace game
