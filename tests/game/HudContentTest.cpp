@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "engine/core/LogCapture.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Toggle.h"
@@ -200,7 +202,8 @@ TEST_F(HudContentTest, EveryControlIsATouchTarget) {
         if (root->gameObject().name == "RateUsPopup") popup = &root->gameObject();
     }
     ASSERT_NE(popup, nullptr);
-    auto* feedback = popup->transform().GetChild(0)->gameObject().GetComponent<game::FeedbackPopup>();
+    auto* feedback =
+        popup->transform().GetChild(0)->gameObject().GetComponent<game::FeedbackPopup>();
     ASSERT_NE(feedback, nullptr);
     ExpectAllSet(feedback->stars, 5, "stars");
     EXPECT_TRUE(feedback->submitBtn);
@@ -225,6 +228,26 @@ TEST_F(HudContentTest, RunsTheLoadingScreenToItsEnd) {
     for (const auto& line : log.lines()) {
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
     }
+}
+
+TEST_F(HudContentTest, LeavesTheWorldTappableWhileWalking) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    RunFrames(5 * FramesPerSecond + 2);
+    ui->characterSelectionPanel->SetActive(false);
+    ui->progressBarPanel->SetActive(true);
+
+    // The aim point, the progress bar and the banner take no tap; the joystick does.
+    const engine::Vec2 screen = engine::Screen::size();
+    for (const engine::Vec2 point : {screen * 0.5f, engine::Vec2(screen.x * 0.5f, screen.y - 60.0f),
+                                     engine::Vec2(screen.x * 0.5f, screen.y - 190.0f)}) {
+        EXPECT_TRUE(engine::EventSystem::RaycastAll(scene, point).empty())
+            << point.x << ", " << point.y;
+    }
+    const auto* joystick = ui->joyStickPanel->GetComponent<engine::RectTransform>();
+    const auto hits = engine::EventSystem::RaycastAll(scene, joystick->ScreenRect().center());
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(&hits.front()->gameObject(),
+              &ui->joyStickPanel->transform().Find("Knob")->gameObject());
 }
 
 }  // namespace
