@@ -19,10 +19,12 @@ std::unordered_map<std::type_index, engine::Ref<engine::Component>>& Services() 
 void ServiceLocator::Add(std::type_index type, const std::string& name,
                          engine::Component* service) {
     auto& services = Services();
-    if (services.contains(type)) {
+    const auto found = services.find(type);
+    // An entry whose service has been destroyed (one that never unregisters) holds nothing.
+    if (found != services.end() && found->second) {
         throw DuplicateServiceError("Service of type " + name + " is already registered.");
     }
-    services.emplace(type, service);
+    services.insert_or_assign(type, engine::Ref<engine::Component>(service));
 }
 
 engine::Component* ServiceLocator::Find(std::type_index type) {

@@ -1,7 +1,8 @@
 #pragma once
-// Showroom: the room the program opens in until the school is built: a classroom corner in
-// the sun with desks and a chalkboard, the female teacher walking, a burst of glow, a welcome
-// panel with rich text and the school theme playing. The render tests draw it too.
+// Showroom: a classroom corner in the sun with desks and a chalkboard, the female teacher
+// walking, a burst of glow, a welcome panel with rich text and the school theme playing. The
+// render tests and the frame benchmarks draw it: one fixed room that does not change as the
+// school grows.
 #include "engine/core/Scene.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/scene/StartScene.h"
 
-#include "game/scene/Showroom.h"
+#include "game/scene/SchoolScene.h"
 
 namespace game {
 
-engine::Scene::Builder StartScene() { return &Showroom::Build; }
+engine::Scene::Builder StartScene() { return &SchoolScene::Build; }
 
 }  // namespace game

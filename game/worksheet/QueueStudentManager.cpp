@@ -19,6 +19,4 @@ void QueueStudentManager::MoveCurrentToInitial() { engine::Log::Info("MoveCurren
 
 void QueueStudentManager::Awake() { ServiceLocator::Register(this); }
 
-void QueueStudentManager::OnDestroy() { ServiceLocator::Unregister<QueueStudentManager>(); }
-
 }  // namespace game

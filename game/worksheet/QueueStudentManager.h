@@ -24,8 +24,9 @@ public:
                       engine::Ref<engine::Transform> initial, engine::Ref<engine::Transform> final);
     void MoveCurrentToInitial();
 
+    // Registers itself and, unlike the other services, never unregisters: it stays until the
+    // registry is cleared (a destroyed one reads as absent).
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ TEST_F(ServiceLocatorTest, ADuplicateEndsTheCreationStepWithAnErrorAndTheFirstSt
     EXPECT_EQ(found, &first);
 }
 
-TEST_F(ServiceLocatorTest, AServiceDestroyedWithoutUnregisteringReadsAsAbsent) {
+TEST_F(ServiceLocatorTest, AServiceDestroyedWithoutUnregisteringReadsAsAbsentAndCanBeReplaced) {
     LessonManager& manager = MakeManager();
     ServiceLocator::Register(&manager);
     scene.Destroy(manager.gameObject());
@@ -98,6 +98,11 @@ TEST_F(ServiceLocatorTest, AServiceDestroyedWithoutUnregisteringReadsAsAbsent) {
     LessonManager* found = nullptr;
     EXPECT_FALSE(ServiceLocator::TryGet(found));
     EXPECT_EQ(found, nullptr);
+    // Its successor registers without a duplicate error.
+    LessonManager& successor = MakeManager();
+    ServiceLocator::Register(&successor);
+    EXPECT_TRUE(ServiceLocator::TryGet(found));
+    EXPECT_EQ(found, &successor);
 }
 
 TEST_F(ServiceLocatorTest, AReloadAfterClearLeavesExactlyTheNewScenesServices) {
