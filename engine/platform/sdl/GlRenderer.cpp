@@ -297,6 +297,7 @@ void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::B
         BindBatch(batch);
         if (!anyBound || batch.texture != bound) {
             textures_.Bind(batch.texture);
+            glUniform1i(world_->Uniform("uTextured"), batch.texture != nullptr);
             bound = batch.texture;
             anyBound = true;
         }

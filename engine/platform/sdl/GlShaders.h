@@ -41,6 +41,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -51,7 +52,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * vColor;
+    // Most surfaces are plain colour: skip the texture fetch for them.
+    vec4 base = uTextured ? texture(uTexture, vUv) * vColor : vColor;
     vec3 n = normalize(vNormal);
     // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
     float facing = dot(n, uToLight);
