@@ -436,26 +436,26 @@ std::vector<ClipSpec> OneShots(const PoseLibrary& poses) {
     };
 }
 
-std::shared_ptr<const engine::AnimationClip> Sample(const ClipSpec& spec,
+std::shared_ptr<const engine::AnimationClip> Sample(const ClipSpec& recipe,
                                                     const PoseLibrary& library,
                                                     const HumanoidProportions& proportions,
                                                     const std::string& prefix) {
     auto clip =
-        std::make_shared<engine::AnimationClip>(std::string(spec.state), spec.length, spec.loop);
-    const int keys = std::max(16, static_cast<int>(spec.length * (spec.loop ? 12.0f : 30.0f)));
+        std::make_shared<engine::AnimationClip>(std::string(recipe.state), recipe.length, recipe.loop);
+    const int keys = std::max(16, static_cast<int>(recipe.length * (recipe.loop ? 12.0f : 30.0f)));
     std::vector<HumanoidPose> poses;
     for (int k = 0; k <= keys; ++k) {
-        if (spec.loop && k == keys) {
+        if (recipe.loop && k == keys) {
             poses.push_back(poses.front());
             continue;
         }
-        const HumanoidPose pose = spec.pose(static_cast<float>(k) / keys);
-        poses.push_back(spec.grounded ? library.Grounded(pose) : pose);
+        const HumanoidPose pose = recipe.pose(static_cast<float>(k) / keys);
+        poses.push_back(recipe.grounded ? library.Grounded(pose) : pose);
     }
     for (const HumanoidBone bone : HumanoidSkeleton::Bones()) {
         engine::AnimationClip::Track track{prefix + HumanoidSkeleton::Path(bone), {}, {}};
         for (int k = 0; k <= keys; ++k) {
-            const float time = spec.length * static_cast<float>(k) / keys;
+            const float time = recipe.length * static_cast<float>(k) / keys;
             track.rotations.push_back({time, engine::math::Euler(poses[k][bone])});
             if (bone == HumanoidBone::Hips) {
                 track.positions.push_back({time, proportions.LocalJoint(bone) + poses[k].hips});
@@ -474,8 +474,8 @@ std::vector<std::shared_ptr<const engine::AnimationClip>> HumanoidClips::Make(
     const std::string prefix(bonePrefix);
     std::vector<std::shared_ptr<const engine::AnimationClip>> clips;
     for (const auto& group : {StandingClips(poses), SeatedClips(poses), OneShots(poses)}) {
-        for (const ClipSpec& spec : group)
-            clips.push_back(Sample(spec, poses, proportions, prefix));
+        for (const ClipSpec& recipe : group)
+            clips.push_back(Sample(recipe, poses, proportions, prefix));
     }
     return clips;
 }

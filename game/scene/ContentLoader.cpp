@@ -14,30 +14,30 @@ namespace {
 
 using engine::GameObject;
 
-// Sets everything but the name on an object made for `spec`, then builds its children.
-void Fill(const ObjectSpec& spec, GameObject& object, BuildContext& build);
+// Sets everything but the name on an object made for `recipe`, then builds its children.
+void Fill(const ObjectSpec& recipe, GameObject& object, BuildContext& build);
 
-GameObject& Build(const ObjectSpec& spec, engine::Scene& scene, engine::Transform* parent,
+GameObject& Build(const ObjectSpec& recipe, engine::Scene& scene, engine::Transform* parent,
                   BuildContext& build) {
-    GameObject& object = scene.CreateObject(spec.name, parent);
-    Fill(spec, object, build);
+    GameObject& object = scene.CreateObject(recipe.name, parent);
+    Fill(recipe, object, build);
     return object;
 }
 
-void Fill(const ObjectSpec& spec, GameObject& object, BuildContext& build) {
-    object.tag = spec.tag;
-    object.layer = spec.layer;
+void Fill(const ObjectSpec& recipe, GameObject& object, BuildContext& build) {
+    object.tag = recipe.tag;
+    object.layer = recipe.layer;
     auto& transform = object.transform();
-    transform.localPosition = spec.position;
-    transform.localRotation = engine::math::Euler(spec.rotation);
-    transform.localScale = spec.scale;
-    for (const auto& component : spec.components) {
+    transform.localPosition = recipe.position;
+    transform.localRotation = engine::math::Euler(recipe.rotation);
+    transform.localScale = recipe.scale;
+    for (const auto& component : recipe.components) {
         engine::Component& made = component.type->add(object);
         for (const auto& setter : component.fields) setter(made, build);
         if (!component.enabled) made.SetEnabled(false);
     }
-    for (const auto& child : spec.children) Build(child, object.scene(), &transform, build);
-    if (!spec.active) object.SetActive(false);
+    for (const auto& child : recipe.children) Build(child, object.scene(), &transform, build);
+    if (!recipe.active) object.SetActive(false);
 }
 
 template <typename V>
@@ -89,14 +89,14 @@ std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std
     }
 
     // Every object is checked before any is built.
-    std::vector<ObjectSpec> specs;
+    std::vector<ObjectSpec> recipes;
     if (objects) {
         for (const json& object : *objects)
-            specs.push_back(ParseObject(object, context, "", nullptr));
+            recipes.push_back(ParseObject(object, context, "", nullptr));
     }
     BuildContext build(fileName, scene, types_.bindings());
     std::vector<GameObject*> roots;
-    for (const auto& spec : specs) roots.push_back(&Build(spec, scene, nullptr, build));
+    for (const auto& recipe : recipes) roots.push_back(&Build(recipe, scene, nullptr, build));
     build.Finish();
     return roots;
 }
@@ -105,14 +105,14 @@ void ContentLoader::AddTemplates(const json& templates, ParseContext& context) {
     context.Expect(templates, json::value_t::object, "an object of templates by name");
     // Names first, so templates may name each other in either order.
     std::vector<std::pair<engine::Template*, const json*>> added;
-    for (const auto& [name, spec] : templates.items()) {
+    for (const auto& [name, recipe] : templates.items()) {
         engine::Template* entry = templates_.Add(name);
         if (!entry) context.Fail("template \"" + name + "\" is defined twice");
-        added.emplace_back(entry, &spec);
+        added.emplace_back(entry, &recipe);
     }
-    for (const auto& [entry, spec] : added) {
+    for (const auto& [entry, recipe] : added) {
         auto parsed =
-            std::make_shared<const ObjectSpec>(ParseObject(*spec, context, "", &entry->name));
+            std::make_shared<const ObjectSpec>(ParseObject(*recipe, context, "", &entry->name));
         entry->build = [parsed, file = context.file, &types = types_](GameObject& root) {
             BuildContext build(file, root, types.bindings());
             Fill(*parsed, root, build);
@@ -125,36 +125,36 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
                                       const std::string& parentPath,
                                       const std::string* templateName) {
     context.Expect(object, json::value_t::object, "an object");
-    ObjectSpec spec;
+    ObjectSpec recipe;
     const auto name = object.find("name");
     if (templateName) {
         if (name != object.end()) context.Fail("a template's root takes the template's name");
-        spec.name = *templateName;
+        recipe.name = *templateName;
     } else {
         if (name == object.end()) context.Fail("an object needs a \"name\": " + object.dump());
-        spec.name = ParseKey<std::string>(*name, context, "name");
+        recipe.name = ParseKey<std::string>(*name, context, "name");
     }
     const std::string saved = context.object;
-    context.object = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+    context.object = parentPath.empty() ? recipe.name : parentPath + "/" + recipe.name;
     const json* rect = nullptr;
     const json* components = nullptr;
     const json* children = nullptr;
     for (const auto& [key, value] : object.items()) {
         if (key == "name") continue;
         if (key == "tag") {
-            spec.tag = ParseKey<std::string>(value, context, key);
+            recipe.tag = ParseKey<std::string>(value, context, key);
         } else if (key == "layer") {
-            spec.layer = ParseKey<int>(value, context, key);
-            if (spec.layer < 0 || spec.layer > 31)
+            recipe.layer = ParseKey<int>(value, context, key);
+            if (recipe.layer < 0 || recipe.layer > 31)
                 context.Fail("layer " + value.dump() + " is not 0..31");
         } else if (key == "active") {
-            spec.active = ParseKey<bool>(value, context, key);
+            recipe.active = ParseKey<bool>(value, context, key);
         } else if (key == "position") {
-            spec.position = ParseKey<engine::Vec3>(value, context, key);
+            recipe.position = ParseKey<engine::Vec3>(value, context, key);
         } else if (key == "rotation") {
-            spec.rotation = ParseKey<engine::Vec3>(value, context, key);
+            recipe.rotation = ParseKey<engine::Vec3>(value, context, key);
         } else if (key == "scale") {
-            spec.scale = ParseKey<engine::Vec3>(value, context, key);
+            recipe.scale = ParseKey<engine::Vec3>(value, context, key);
         } else if (key == "rect") {
             rect = &value;
         } else if (key == "components") {
@@ -167,18 +167,18 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
             context.Fail("unknown key \"" + key + "\"");
         }
     }
-    if (rect) spec.components.push_back(ParseRect(*rect, context));
+    if (rect) recipe.components.push_back(ParseRect(*rect, context));
     if (components) {
         for (const json& component : *components)
-            spec.components.push_back(ParseComponent(component, context));
+            recipe.components.push_back(ParseComponent(component, context));
     }
     if (children) {
         for (const json& child : *children) {
-            spec.children.push_back(ParseObject(child, context, context.object, nullptr));
+            recipe.children.push_back(ParseObject(child, context, context.object, nullptr));
         }
     }
     context.object = saved;
-    return spec;
+    return recipe;
 }
 
 ObjectSpec::ComponentSpec ContentLoader::ParseComponent(const json& component,
@@ -189,26 +189,26 @@ ObjectSpec::ComponentSpec ContentLoader::ParseComponent(const json& component,
         context.Fail("a component needs a string \"type\": " + component.dump());
     }
     const std::string typeName = type->get<std::string>();
-    ObjectSpec::ComponentSpec spec;
-    spec.type = types_.Find(typeName);
-    if (!spec.type) context.Fail("unknown component type \"" + typeName + "\"");
+    ObjectSpec::ComponentSpec recipe;
+    recipe.type = types_.Find(typeName);
+    if (!recipe.type) context.Fail("unknown component type \"" + typeName + "\"");
     context.component = typeName;
     for (const auto& [key, value] : component.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
-            spec.enabled = ParseKey<bool>(value, context, key);
+            recipe.enabled = ParseKey<bool>(value, context, key);
             continue;
         }
         ParseContext::FieldScope scope(context, key);
-        auto setter = spec.type->compileField(key, value, context);
+        auto setter = recipe.type->compileField(key, value, context);
         if (!setter) {
             context.field.clear();
             context.Fail("unknown field \"" + key + "\"");
         }
-        spec.fields.push_back(std::move(*setter));
+        recipe.fields.push_back(std::move(*setter));
     }
     context.component.clear();
-    return spec;
+    return recipe;
 }
 
 ObjectSpec::ComponentSpec ContentLoader::ParseRect(const json& rect, ParseContext& context) {
