@@ -392,7 +392,11 @@ void GameUiManager::OpenLink(const std::string& link, const engine::Ref<engine::
 engine::Routine GameUiManager::CheckInternetAndOpen(std::string link,
                                                     engine::Ref<engine::Button> buttonToReEnable) {
     const auto request = engine::HttpRequest::Get(connectivityCheckUrl, ConnectivityTimeoutSeconds);
-    while (!request->isDone()) co_await engine::NextFrame();
+    // Poll once a frame from the next one on, so the answer is taken up in a frame of its own
+    // however fast it comes (a loopback answer can beat the first look).
+    do {
+        co_await engine::NextFrame();
+    } while (!request->isDone());
     if (request->succeeded()) {
         engine::UrlOpener::Open(link);
     } else {
