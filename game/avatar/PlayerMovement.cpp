@@ -15,6 +15,16 @@ void PlayerMovement::TeleportPlayerBack(int index) {
     engine::Log::Info("TeleportPlayerBack(" + std::to_string(index) + ")");
 }
 
+bool PlayerMovement::IsRaycastingStudent(const engine::Component&) { return false; }
+
+void PlayerMovement::UnlockInteraction() { interactionLocked = false; }
+
+void PlayerMovement::SelectionQuestionTask() { engine::Log::Info("SelectionQuestionTask"); }
+
+void PlayerMovement::MoveCameraFrontCinematic() { engine::Log::Info("MoveCameraFrontCinematic"); }
+
+void PlayerMovement::PlayAnimation(const std::string& newState) { currentState = newState; }
+
 void PlayerMovement::Awake() { ServiceLocator::Register(this); }
 
 void PlayerMovement::OnDestroy() { ServiceLocator::Unregister<PlayerMovement>(); }

@@ -14,6 +14,9 @@ public:
     // The seats of the room in use, in seat order.
     std::vector<engine::Ref<engine::Transform>> studentSpawnPoints;
 
+    void SpawnStudents();
+    void RemoveAllStudents();
+
     void Awake() override;
     void OnDestroy() override;
 };

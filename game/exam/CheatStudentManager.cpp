@@ -9,6 +9,10 @@ void CheatStudentManager::InitializedCheatingState() {
     engine::Log::Info("InitializedCheatingState");
 }
 
+void CheatStudentManager::SpawnCheatingStudents() { engine::Log::Info("SpawnCheatingStudents"); }
+
+void CheatStudentManager::RemoveAllCheatingStudents() { engine::Log::Info("RemoveAllCheatingStudents"); }
+
 void CheatStudentManager::Awake() { ServiceLocator::Register(this); }
 
 void CheatStudentManager::OnDestroy() { ServiceLocator::Unregister<CheatStudentManager>(); }

@@ -9,6 +9,9 @@ class CheatStudentManager : public engine::Component {
 public:
     void InitializedCheatingState();
 
+    void SpawnCheatingStudents();
+    void RemoveAllCheatingStudents();
+
     void Awake() override;
     void OnDestroy() override;
 };

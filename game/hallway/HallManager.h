@@ -2,12 +2,21 @@
 // HallManager: hallway monitoring. For now it only says when the activity is started; the
 // students and their habits come later.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/hallway/HallwayStudent.h"
 
 namespace game {
 
 class HallManager : public engine::Component {
 public:
     void InitializeHallwayModule();
+
+    void SpawnHallwayStudent();
+    // Takes up `student` for monitoring unless one is already being handled.
+    void InteractWithStudent(HallwayStudent& student);
+    bool HasActiveStudent() const { return static_cast<bool>(activeStudent); }
+
+    engine::Ref<HallwayStudent> activeStudent;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,13 +1,19 @@
 #include "game/scene/GameComponents.h"
 
+#include "game/appearance/CharacterSelection.h"
+#include "game/appearance/ShopManager.h"
+#include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
+#include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
 #include "game/classroom/QuestionManager.h"
+#include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
 #include "game/exam/CheatStudentManager.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/hallway/HallManager.h"
+#include "game/hallway/HallwayStudent.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
@@ -26,11 +32,17 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<FeedbackPopup>();
     types.Add<PlayerMovement>();
     types.Add<ThirdPersonCameraController>();
+    types.Add<FirstPersonCameraController>();
+    types.Add<SimpleJoystick>();
+    types.Add<CharacterSelection>();
+    types.Add<ShopManager>();
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
+    types.Add<Student>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
     types.Add<HallManager>();
+    types.Add<HallwayStudent>();
     types.Add<CheatStudentManager>();
 }
 

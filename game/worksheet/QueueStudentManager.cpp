@@ -17,6 +17,10 @@ void QueueStudentManager::SetQueueData(const Places& students, const Places& cha
 
 void QueueStudentManager::MoveCurrentToInitial() { engine::Log::Info("MoveCurrentToInitial"); }
 
+void QueueStudentManager::SpawnQueueStudents() { engine::Log::Info("SpawnQueueStudents"); }
+
+void QueueStudentManager::RemoveAllQueueStudents() { engine::Log::Info("RemoveAllQueueStudents"); }
+
 void QueueStudentManager::Awake() { ServiceLocator::Register(this); }
 
 }  // namespace game

@@ -26,6 +26,9 @@ public:
 
     // Registers itself and, unlike the other services, never unregisters: it stays until the
     // registry is cleared (a destroyed one reads as absent).
+    void SpawnQueueStudents();
+    void RemoveAllQueueStudents();
+
     void Awake() override;
 };
 
