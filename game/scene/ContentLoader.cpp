@@ -96,7 +96,14 @@ std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std
     }
     BuildContext build(fileName, scene, types_.bindings());
     std::vector<GameObject*> roots;
-    for (const auto& recipe : recipes) roots.push_back(&Build(recipe, scene, nullptr, build));
+    for (const auto& recipe : recipes) {
+        engine::Transform* parent = nullptr;
+        if (!recipe.parent.empty()) {
+            parent = build.Resolve<engine::Transform>(
+                recipe.parent, fileName + ": object \"" + recipe.name + "\": field \"parent\"");
+        }
+        roots.push_back(&Build(recipe, scene, parent, build));
+    }
     build.Finish();
     return roots;
 }
@@ -141,7 +148,9 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
     const json* children = nullptr;
     for (const auto& [key, value] : object.items()) {
         if (key == "name") continue;
-        if (key == "tag") {
+        if (key == "parent" && parentPath.empty() && !templateName) {
+            recipe.parent = ParseKey<std::string>(value, context, key);
+        } else if (key == "tag") {
             recipe.tag = ParseKey<std::string>(value, context, key);
         } else if (key == "layer") {
             recipe.layer = ParseKey<int>(value, context, key);

@@ -10,6 +10,8 @@
 //               "position": [x, y], "size": [w, h]},
 //      "components": [{"type": "EntryPoints", "auraParticle": "School/Door1/Glow"}, ...],
 //      "children": [{object}, ...]}
+// A root of a file may say "parent": "HUD/Canvas" to be built inside an object made before it
+// (by an earlier file or an earlier root), so each activity's content can live in its own file.
 // Only "name" is required (a template's root takes the template's name instead); the pose is
 // local to the parent. "rect" is short for a RectTransform component listed first. A component
 // names its class ("type", see ComponentTypes) and may say "enabled": false; its other keys are

@@ -17,6 +17,8 @@ struct ObjectSpec {
     };
 
     std::string name;
+    // A file's root may be built inside an object made before it ("HUD/Canvas").
+    std::string parent;
     std::string tag = "Untagged";
     int layer = 0;
     bool active = true;

@@ -118,10 +118,13 @@ void SchoolScene::Build(engine::Scene& scene) {
     ArtKit::Get().RegisterSprites();
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
-    const std::filesystem::path school = Find("school.json");
-    // Found nowhere, the school is reported under the name it is looked for by.
-    loader.Load(scene, school.empty() ? std::filesystem::path("content/school.json") : school);
-    if (const std::filesystem::path hud = Find("hud.json"); !hud.empty()) loader.Load(scene, hud);
+    // In this order: a file may build inside the objects of the files before it.
+    static constexpr std::string_view files[] = {"school.json", "hud.json"};
+    for (const std::string_view name : files) {
+        const std::filesystem::path file = Find(name);
+        // Found nowhere, a file is reported under the name it is looked for by.
+        loader.Load(scene, file.empty() ? std::filesystem::path("content") / name : file);
+    }
 }
 
 }  // namespace game

@@ -241,6 +241,16 @@ TEST_F(ContentLoaderTest, ReferencesReachObjectsDefinedBeforeAndAfter) {
     EXPECT_EQ(inner->partner.Get(), first);
 }
 
+TEST_F(ContentLoaderTest, ARootBuiltInsideAnEarlierObjectIsReachedByItsFullPath) {
+    Load(R"({"objects": [
+      {"name": "Hud", "children": [{"name": "Canvas"}]},
+      {"name": "Panel", "parent": "Hud/Canvas", "children": [{"name": "Button"}]},
+      {"name": "Nested", "parent": "Hud/Canvas/Panel"}]})");
+    GameObject& panel = At("Hud/Canvas/Panel");
+    EXPECT_EQ(panel.transform().parent(), &At("Hud/Canvas").transform());
+    EXPECT_EQ(At("Hud/Canvas/Panel/Nested").transform().parent(), &panel.transform());
+}
+
 TEST_F(ContentLoaderTest, TemplateClonesAreIndependentTreesReferringWithinThemselves) {
     Load(R"({"templates": {"Student": {"tag": "Pupil", "children": [
       {"name": "Head", "components": [{"type": "Probe", "anchor": "Student/Hand", "count": 1}]},
@@ -320,6 +330,10 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
             "onClick": ["Scorer.Subtract", 1]}]}]})",
          a + "unknown operation \"Scorer.Subtract\""},
         {R"({"objects": [{"name": "A", "colour": "red"}]})", a + "unknown key \"colour\""},
+        {R"({"objects": [{"name": "A", "parent": "Hud"}]})",
+         a + "field \"parent\": no object \"Hud\""},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "parent": "A"}]}]})",
+         file + "object \"A/B\": unknown key \"parent\""},
         {R"({"objects": [{"tag": "Nameless"}]})",
          file + "an object needs a \"name\": {\"tag\":\"Nameless\"}"},
         {R"({"objects": [{"name": "A", "layer": 40}]})", a + "layer 40 is not 0..31"},
