@@ -7,6 +7,9 @@ namespace game {
 
 class QueueQuestionManager : public engine::Component {
 public:
+    // Marking is allowed; the marking surface ignores input while false.
+    bool canCheck = false;
+
     // 0 statement, 1 drawing, 2 side-image worksheets.
     void SelectQuestionCategory(int catergory);
     void StartStatementQA();
