@@ -52,7 +52,7 @@ void SimpleShapeRecognizerUI::Update() {
     Target under = GetTargetUnderPointer();
     if (Input::pointerPressed()) BeginStroke(under);
     if (Input::pointerHeld() && !under) StopPenLoop();
-    if (Input::pointerHeld() && currentTarget && !ContinueStroke()) return;
+    if (Input::pointerHeld() && currentTarget) ContinueStroke();
     if (Input::pointerReleased()) FinishStroke();
 }
 
@@ -71,14 +71,12 @@ void SimpleShapeRecognizerUI::BeginStroke(Target target) {
     if (audioManager) audioManager->PlayCheckingSound();
 }
 
-bool SimpleShapeRecognizerUI::ContinueStroke() {
-    if (GetTargetUnderPointer() != currentTarget.Get()) return false;
-    if (!drawArea) return true;
+void SimpleShapeRecognizerUI::ContinueStroke() {
+    if (GetTargetUnderPointer() != currentTarget.Get() || !drawArea) return;
     // The worksheet is a screen overlay: screen pixels map to the area without a camera.
     if (const std::optional<Vec2> point = drawArea->ScreenPointToLocal(Input::pointerPosition())) {
         RecordPoint(*point);
     }
-    return true;
 }
 
 void SimpleShapeRecognizerUI::RecordPoint(Vec2 point) {

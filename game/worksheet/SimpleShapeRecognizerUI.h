@@ -101,8 +101,8 @@ public:
 private:
     bool CanCheck() const;
     void BeginStroke(Target target);
-    // Records the pointer for the stroke in progress; false while it is off the stroke's target.
-    bool ContinueStroke();
+    // Records the pointer for the stroke in progress, unless it is off the stroke's target.
+    void ContinueStroke();
     void FinishStroke();
     void RecordPoint(engine::Vec2 point);
     // Lets the pen sound's current pass finish; only the pen's own loop is ended.
