@@ -19,8 +19,9 @@ Stroke Tick(int points) {
     const int bottom = points / 3;
     for (int i = 0; i < points; ++i) {
         const float x = 90.0f * static_cast<float>(i) / static_cast<float>(points - 1);
-        const float y = i <= bottom ? 30.0f * (1.0f - static_cast<float>(i) / bottom)
-                                    : 60.0f * static_cast<float>(i - bottom) / (points - 1 - bottom);
+        const float y = i <= bottom
+                            ? 30.0f * (1.0f - static_cast<float>(i) / bottom)
+                            : 60.0f * static_cast<float>(i - bottom) / (points - 1 - bottom);
         tick.emplace_back(x, y);
     }
     return tick;

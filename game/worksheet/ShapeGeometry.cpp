@@ -8,9 +8,9 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float MinTickRise = 8.0f;        // both ends above the bottom vertex
-constexpr float MinTickSpan = 15.0f;       // the end to the right of the start
-constexpr float SharpTurnDot = 0.7f;       // a turn of more than about 45.6 degrees
+constexpr float MinTickRise = 8.0f;   // both ends above the bottom vertex
+constexpr float MinTickSpan = 15.0f;  // the end to the right of the start
+constexpr float SharpTurnDot = 0.7f;  // a turn of more than about 45.6 degrees
 constexpr int MaxVerticalReversals = 3;
 constexpr float TwoStrokeJoinDistance = 10.0f;
 constexpr float ParallelDenominator = 0.0001f;
@@ -116,8 +116,10 @@ bool IsCross(const Stroke& lineA, const Stroke& lineB) {
 }
 
 bool LinesIntersect(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
-    if (std::max(p1.x, p2.x) < std::min(q1.x, q2.x) || std::min(p1.x, p2.x) > std::max(q1.x, q2.x) ||
-        std::max(p1.y, p2.y) < std::min(q1.y, q2.y) || std::min(p1.y, p2.y) > std::max(q1.y, q2.y)) {
+    if (std::max(p1.x, p2.x) < std::min(q1.x, q2.x) ||
+        std::min(p1.x, p2.x) > std::max(q1.x, q2.x) ||
+        std::max(p1.y, p2.y) < std::min(q1.y, q2.y) ||
+        std::min(p1.y, p2.y) > std::max(q1.y, q2.y)) {
         return false;
     }
     const Vec2 d = p2 - p1;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/BindingTable.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/ServiceLocator.h"
@@ -39,7 +43,8 @@ void SimpleShapeRecognizerUI::InitializeTargetData() {
 }
 
 SimpleShapeRecognizerUI::Target SimpleShapeRecognizerUI::GetTargetUnderPointer() const {
-    for (engine::Graphic* hit : engine::EventSystem::RaycastAll(scene(), Input::pointerPosition())) {
+    for (engine::Graphic* hit :
+         engine::EventSystem::RaycastAll(scene(), Input::pointerPosition())) {
         const auto found = std::find_if(targets.begin(), targets.end(),
                                         [hit](const auto& target) { return target.Get() == hit; });
         if (found != targets.end()) return found->Get();
@@ -83,8 +88,8 @@ void SimpleShapeRecognizerUI::RecordPoint(Vec2 point) {
     if (!currentStroke.empty() && glm::distance(point, currentStroke.back()) <= minDistance) return;
     currentStroke.push_back(point);
     if (currentStroke.size() >= 2) {
-        DrawLine(currentStroke[currentStroke.size() - 2], currentStroke.back(),
-                 currentTarget.Get(), defaultColor);
+        DrawLine(currentStroke[currentStroke.size() - 2], currentStroke.back(), currentTarget.Get(),
+                 defaultColor);
     }
 }
 
@@ -213,6 +218,120 @@ void SimpleShapeRecognizerUI::ShowTarget(Target target) {
 
 engine::Routine SimpleShapeRecognizerUI::EvaluateAfterFrame() {
     co_await engine::NextFrame();
+    EvaluateAllAnswers();
+}
+
+void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
+    correctCount = 0;
+    wrongCount = 0;
+    checkMarkCount = 0;
+    isWrong = false;
+    for (std::size_t box = 0; box < targets.size(); ++box) {
+        const ShapeType result = GetShapeResult(targets[box].Get());
+        if (result == ShapeType::CheckMark) ++checkMarkCount;
+        if (result == ShapeType::Cross) isWrong = true;
+        const std::optional<bool> tickDeserved = ExpectsTick(box);
+        const bool correct =
+            tickDeserved && result == (*tickDeserved ? ShapeType::CheckMark : ShapeType::Cross);
+        ++(correct ? correctCount : wrongCount);
+    }
+    engine::Log::Info(std::to_string(checkMarkCount) + " check mark");
+    engine::Log::Info("Final Result → Correct: " + std::to_string(correctCount) +
+                      ", Wrong: " + std::to_string(wrongCount));
+    if (!Present(queueQuestionManager, "SimpleShapeRecognizerUI")) return;
+    ShowGrades(queueQuestionManager->questionCategory, checkMarkCount);
+    if (wrongCount >= 1) ++queueQuestionManager->totalCorrectCheck;
+    if (audioManager) {
+        audioManager->PlayOneShot(wrongCount >= 1 ? audioManager->badMarkingSound
+                                                  : audioManager->correctMarkSound);
+    }
+    StartRoutine(CheckingRemarks(wrongCount));
+}
+
+std::optional<bool> SimpleShapeRecognizerUI::ExpectsTick(std::size_t box) const {
+    if (!queueQuestionManager) return std::nullopt;
+    const QueueQuestionManager& questions = *queueQuestionManager;
+    // A sheet with fewer records than boxes (a short bank) leaves the extra boxes wrong.
+    const auto record = [](const auto& records, std::size_t index) -> std::optional<bool> {
+        if (index >= records.size()) return std::nullopt;
+        return records[index].isCorrect;
+    };
+    switch (questions.questionCategory) {
+        case 0: return record(questions.statementUiText, box);
+        case 1:
+            if (questions.drawingAssign < 0) return std::nullopt;
+            return record(questions.drawingQuestions,
+                          static_cast<std::size_t>(questions.drawingAssign));
+        case 2: return record(questions.sideImgUi, box);
+        default: return std::nullopt;
+    }
+}
+
+void SimpleShapeRecognizerUI::ShowGrades(int catergory, int correctCount) {
+    // Statement and side-image sheets grade three boxes by their ticks; a drawing sheet its one.
+    static constexpr const char* grades[] = {"A Grade", "B Grade", "C Grade", "F Grade"};
+    std::optional<int> grade;
+    if ((catergory == 0 || catergory == 2) && correctCount >= 0 && correctCount <= 3) {
+        grade = 3 - correctCount;
+    } else if (catergory == 1 && (correctCount == 0 || correctCount == 1)) {
+        grade = correctCount == 1 ? 0 : 3;
+    }
+    if (!queueQuestionManager) return;
+    engine::GameObject* stamp = queueQuestionManager->gradesImageComponent.Get();
+    if (grade) {
+        engine::Log::Info(grades[*grade]);
+        const auto& sprites = queueQuestionManager->gradeSprites;
+        engine::Image* image = stamp ? stamp->GetComponent<engine::Image>() : nullptr;
+        if (image && static_cast<std::size_t>(*grade) < sprites.size()) {
+            image->sprite = sprites[static_cast<std::size_t>(*grade)];
+        }
+    }
+    if (stamp) PlayStamp(*stamp);
+}
+
+void SimpleShapeRecognizerUI::PlayStamp(engine::GameObject& stamp) {
+    engine::Transform& pose = stamp.transform();
+    stamp.SetActive(true);
+    pose.localScale = engine::Vec3(2.0f);
+    pose.localRotation = engine::math::Euler(0.0f, 0.0f, engine::Random::Range(-10.0f, 10.0f));
+    // Slammed down at twice its size, squashed, settled, held, then gone.
+    engine::Sequence::Create()
+        .Append(engine::Tween::Scale(pose, engine::Vec3(2.0f), 0.2f).SetEase(engine::Ease::OutQuad))
+        .Append(engine::Tween::Scale(pose, engine::Vec3{0.9f, 1.1f, 1.0f}, 0.08f))
+        .Append(engine::Tween::Scale(pose, engine::Vec3(1.0f), 0.1f).SetEase(engine::Ease::OutBack))
+        .AppendInterval(1.2f)
+        .Append(engine::Tween::Scale(pose, engine::Vec3(0.0f), 0.2f).SetEase(engine::Ease::InBack))
+        .OnComplete([stamp = engine::Ref<engine::GameObject>(stamp)] {
+            if (stamp) stamp->SetActive(false);
+        });
+}
+
+engine::Routine SimpleShapeRecognizerUI::CheckingRemarks(int i) {
+    co_await engine::Wait(0.2f);
+    ShowRemark(i >= 1 ? Remark::Bad : Remark::Perfect);
+    co_await engine::Wait(1.0f);
+    ShowRemark(Remark::None);
+    StartRoutine(MoveStudentToFinal());
+}
+
+void SimpleShapeRecognizerUI::ShowRemark(Remark remark) {
+    if (!gameUiManager) return;
+    const auto show = [this](engine::Ref<engine::GameObject>& panel, bool shown) {
+        if (shown) {
+            gameUiManager->ShowPanel(panel.Get());
+        } else {
+            gameUiManager->HidePanel(panel.Get());
+        }
+    };
+    show(gameUiManager->badMarking, remark == Remark::Bad);
+    show(gameUiManager->perfectMarking, remark == Remark::Perfect);
+}
+
+engine::Routine SimpleShapeRecognizerUI::MoveStudentToFinal() {
+    co_await engine::Wait(1.5f);
+    if (Present(queueStudentManager, "SimpleShapeRecognizerUI")) {
+        queueStudentManager->MoveCurrentToFinal();
+    }
 }
 
 void SimpleShapeRecognizerUI::Awake() { ServiceLocator::Register(this); }

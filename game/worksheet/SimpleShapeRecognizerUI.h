@@ -7,12 +7,21 @@
 // the sheet's evaluation starts once, until ClearAllDrawings readies the surface for the next
 // sheet.
 //
+// Evaluation. The player's marks are compared box by box with what each answer deserves (a
+// tick for a right answer, a cross for a wrong one; the question manager's records say which),
+// which gives the sound, the "perfect" or "bad" marking remark and the activity's count of
+// badly marked sheets. Separately, the student's grade comes from the number of ticks and is
+// stamped on the sheet. 2.7 s after the evaluation frame the student is handed back to the
+// queue.
+//
 // Points are in the drawing area's local units, so its authored scale decides how large a mark
 // the recogniser sees (see ShapeGeometry.h). Input is read only while the question manager
 // allows marking (canCheck); a stroke belongs to the box it began on, records nothing while the
 // finger is off that box, and is judged when the finger lifts, wherever that is.
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,6 +72,12 @@ public:
 
     // The sheet's evaluation has been started; cleared by ClearAllDrawings.
     bool evaluationStarted = false;
+    // The last evaluation: boxes marked as they deserve, boxes marked wrongly, ticks, and
+    // whether any box got a cross (read by the queue when the student leaves).
+    int32_t correctCount = 0;
+    int32_t wrongCount = 0;
+    int32_t checkMarkCount = 0;
+    bool isWrong = false;
 
     QueueQuestionManager* queueQuestionManager = nullptr;
     QueueStudentManager* queueStudentManager = nullptr;
@@ -90,6 +105,11 @@ public:
     // Clears every target and lets the next sheet be evaluated.
     void ClearAllDrawings();
 
+    // Scores and grades the sheet, then starts the remarks and the hand-back.
+    void EvaluateAllAnswers();
+    // Picks the grade sprite for the category and the number of ticks, and plays the stamp.
+    void ShowGrades(int catergory, int correctCount);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -110,6 +130,14 @@ private:
     void DestroySegments(Target target);
     void ShowTarget(Target target);
     engine::Routine EvaluateAfterFrame();
+    // Whether box `box` deserves a tick; empty when no record says (every such box is wrong).
+    std::optional<bool> ExpectsTick(std::size_t box) const;
+    void PlayStamp(engine::GameObject& stamp);
+    enum class Remark { None, Perfect, Bad };
+    // Shows the remark for `i` wrong boxes for a second, then hands the student back.
+    engine::Routine CheckingRemarks(int i);
+    void ShowRemark(Remark remark);
+    engine::Routine MoveStudentToFinal();
 };
 
 }  // namespace game

@@ -18,12 +18,10 @@ using engine::Vec2;
 using game::ShapeType;
 using game::Stroke;
 
-// In drawing-area units around a box's centre.
-const Stroke tick{{-40, 10}, {-30, 0}, {-20, -10}, {-10, -20}, {0, -30},
-                  {10, -15}, {20, 0},  {30, 15},   {40, 30},   {50, 45}};
-const Stroke fall{{-50, 50}, {-25, 25}, {0, 0}, {25, -25}, {50, -50}};
-const Stroke rise{{-50, -50}, {-25, -25}, {0, 0}, {25, 25}, {50, 50}};
-const Stroke flat{{-50, 0}, {-25, 0}, {0, 0}, {25, 0}, {50, 0}};
+using test::marks::fall;
+using test::marks::rise;
+using test::marks::tick;
+using test::marks::flat;
 
 class SimpleShapeRecognizerUITest : public test::MarkingSurfaceTest {
 protected:
@@ -101,9 +99,9 @@ TEST_F(SimpleShapeRecognizerUITest, ATapOrAStrokeThatNeverLeftMinDistanceChanges
 TEST_F(SimpleShapeRecognizerUITest, OffTheBoxRecordingPausesAndReleasingOutsideStillJudges) {
     // Down the tick's left arm, off the box and along below it, back onto the right arm, and up
     // past the box's top before lifting.
-    const std::vector<Vec2> path{OnBox(0, {-40, 10}),  OnBox(0, {-25, -5}), OnBox(0, {-10, -20}),
-                                 OnBox(0, {0, -30}),   OnBox(0, {0, -150}), OnBox(0, {60, -150}),
-                                 OnBox(0, {20, 0}),    OnBox(0, {40, 30}),  OnBox(0, {40, 160})};
+    const std::vector<Vec2> path{OnBox(0, {-40, 10}), OnBox(0, {-25, -5}), OnBox(0, {-10, -20}),
+                                 OnBox(0, {0, -30}),  OnBox(0, {0, -150}), OnBox(0, {60, -150}),
+                                 OnBox(0, {20, 0}),   OnBox(0, {40, 30}),  OnBox(0, {40, 160})};
     DrawScreenPath(path);
     EXPECT_EQ(Result(0), ShapeType::CheckMark);
     ASSERT_EQ(surface->strokes[boxes[0]].size(), 1u);
@@ -155,7 +153,8 @@ TEST_F(SimpleShapeRecognizerUITest, InputIsIgnoredWhileMarkingIsNotAllowedAndOff
 
     // Begun beside the box, the stroke belongs to no box even as it crosses one.
     questions->canCheck = true;
-    DrawScreenPath({OnBox(0, {-150, 0}), OnBox(0, {-50, 0}), OnBox(0, {0, -30}), OnBox(0, {40, 40})});
+    DrawScreenPath(
+        {OnBox(0, {-150, 0}), OnBox(0, {-50, 0}), OnBox(0, {0, -30}), OnBox(0, {40, 40})});
     EXPECT_EQ(Result(0), ShapeType::None);
     EXPECT_TRUE(Ink(0).empty());
 }
@@ -241,9 +240,8 @@ TEST_F(SimpleShapeRecognizerUITest, MissingServicesAreNamedAndMarkingWaitsForThe
     lonely.InitializeTargetData();
     Draw(0, tick);
     for (const char* service : {"QueueQuestionManager", "QueueStudentManager", "GameUiManager"}) {
-        EXPECT_TRUE(log.Contains(std::string("Cant get the ") + service +
-                                     ", please register it first",
-                                 LogLevel::Info));
+        EXPECT_TRUE(log.Contains(
+            std::string("Cant get the ") + service + ", please register it first", LogLevel::Info));
     }
     EXPECT_EQ(lonely.GetShapeResult(boxes[0]), ShapeType::None);
     EXPECT_EQ(area->transform().childCount(), 0);
@@ -262,7 +260,8 @@ TEST_F(ScaledDrawingAreaTest, InkLiesUnderTheFingerAndPointsAreInTheAreasUnits) 
     for (size_t i = 0; i < Ink(0).size(); ++i) {
         const auto* rect = Ink(0)[i]->GetComponent<engine::RectTransform>();
         const auto corners = rect->ScreenCorners();
-        EXPECT_NEAR(glm::distance((corners[0] + corners[1]) * 0.5f, OnBox(0, tick[i])), 0.0f, 0.01f);
+        EXPECT_NEAR(glm::distance((corners[0] + corners[1]) * 0.5f, OnBox(0, tick[i])), 0.0f,
+                    0.01f);
         EXPECT_NEAR(glm::distance((corners[2] + corners[3]) * 0.5f, OnBox(0, tick[i + 1])), 0.0f,
                     0.01f);
         EXPECT_NEAR(glm::distance(corners[0], corners[1]), surface->lineWidth * 1.6f, 0.01f);

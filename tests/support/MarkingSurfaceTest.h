@@ -14,6 +14,16 @@
 
 namespace test {
 
+// Marks in drawing-area units around a box's centre: a tick, the two strokes of a cross, and
+// a flat line that is neither.
+namespace marks {
+inline const game::Stroke tick{{-40, 10}, {-30, 0}, {-20, -10}, {-10, -20}, {0, -30},
+                               {10, -15}, {20, 0},  {30, 15},   {40, 30},   {50, 45}};
+inline const game::Stroke fall{{-50, 50}, {-25, 25}, {0, 0}, {25, -25}, {50, -50}};
+inline const game::Stroke rise{{-50, -50}, {-25, -25}, {0, 0}, {25, 25}, {50, 50}};
+inline const game::Stroke flat{{-50, 0}, {-25, 0}, {0, 0}, {25, 0}, {50, 0}};
+}  // namespace marks
+
 class MarkingSurfaceTest : public AudioSceneTest {
 protected:
     static constexpr float boxSize = 200.0f;
@@ -22,14 +32,16 @@ protected:
     explicit MarkingSurfaceTest(float areaScale = 1.0f) {
         sheet = &MakeRect("Sheet", {.size = {1000.0f, 600.0f}});
         for (int i = 0; i < 3; ++i) {
-            boxes.push_back(&Make<engine::Image>(
-                "Box" + std::to_string(i),
-                {.position = {300.0f * static_cast<float>(i - 1), 0.0f}, .size = {boxSize, boxSize}},
-                &sheet->gameObject()));
+            boxes.push_back(
+                &Make<engine::Image>("Box" + std::to_string(i),
+                                     {.position = {300.0f * static_cast<float>(i - 1), 0.0f},
+                                      .size = {boxSize, boxSize}},
+                                     &sheet->gameObject()));
         }
-        area = &MakeRect("DrawArea", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f},
-                                      .size = {0.0f, 0.0f}},
-                         &sheet->gameObject());
+        area =
+            &MakeRect("DrawArea",
+                      {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .size = {0.0f, 0.0f}},
+                      &sheet->gameObject());
         area->transform().localScale = {areaScale, areaScale, 1.0f};
 
         questions = &scene.CreateObject("Questions").AddComponent<game::QueueQuestionManager>();
@@ -44,7 +56,8 @@ protected:
 
     // A point `local` drawing-area units from the centre of box `box`, in screen pixels.
     engine::Vec2 OnBox(int box, engine::Vec2 local) const {
-        const engine::Vec2 centre = boxes[static_cast<size_t>(box)]->rectTransform()->ScreenRect().center();
+        const engine::Vec2 centre =
+            boxes[static_cast<size_t>(box)]->rectTransform()->ScreenRect().center();
         return area->LocalPointToScreen(*area->ScreenPointToLocal(centre) + local);
     }
 
