@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/scene/ComponentTypes.h"
+#include "game/scene/ContentLoader.h"
+#include "game/scene/TemplateLibrary.h"
 #include "support/MarkingSurfaceTest.h"
 
 namespace {
@@ -266,6 +270,47 @@ TEST_F(ScaledDrawingAreaTest, InkLiesUnderTheFingerAndPointsAreInTheAreasUnits) 
                     0.01f);
         EXPECT_NEAR(glm::distance(corners[0], corners[1]), surface->lineWidth * 1.6f, 0.01f);
     }
+}
+
+class MarkingContentTest : public test::SceneTest {
+protected:
+    MarkingContentTest() { game::ServiceLocator::Clear(); }
+    ~MarkingContentTest() override { game::ServiceLocator::Clear(); }
+
+    game::TemplateLibrary templates;
+    game::ContentLoader loader{game::ComponentTypes::Standard(), {}, templates};
+};
+
+TEST_F(MarkingContentTest, TheSurfaceIsWiredFromContentAndTheUndoControlReachesIt) {
+    scene.Load([&](engine::Scene& s) {
+        loader.LoadText(s, "worksheet.json", R"({
+          "templates": {"InkSegment": {"rect": {}, "components": [
+            {"type": "Image", "raycastTarget": false}]}},
+          "objects": [
+            {"name": "Marking", "components": [
+              {"type": "SimpleShapeRecognizerUI", "drawArea": "Canvas/Sheet/DrawArea",
+               "lineSegmentPrefab": "InkSegment", "lineWidth": 12, "crossColor": "#CC2222"}]},
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+              {"name": "Sheet", "rect": {"size": [1000, 600]}, "children": [
+                {"name": "DrawArea", "scale": [1.6, 1.6, 1],
+                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}]},
+              {"name": "Undo", "rect": {"size": [120, 120]}, "components": [
+                {"type": "Image"},
+                {"type": "Button",
+                 "onClick": ["SimpleShapeRecognizerUI.ClearLastDrawnTarget"]}]}]}]})");
+    });
+    auto* surface = scene.Find("Marking")->GetComponent<game::SimpleShapeRecognizerUI>();
+    EXPECT_EQ(surface->drawArea.Get(),
+              scene.Find("DrawArea")->GetComponent<engine::RectTransform>());
+    ASSERT_NE(surface->lineSegmentPrefab, nullptr);
+    EXPECT_EQ(surface->lineSegmentPrefab->name, "InkSegment");
+    EXPECT_EQ(surface->lineWidth, 12.0f);
+    EXPECT_EQ(surface->minDistance, 5.0f);
+    EXPECT_NEAR(surface->crossColor.r, 0.8f, 0.01f);
+
+    engine::LogCapture log;
+    scene.Find("Undo")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("Undo stack empty", LogLevel::Info));
 }
 
 }  // namespace
