@@ -54,10 +54,13 @@ SimpleShapeRecognizerUI::Target SimpleShapeRecognizerUI::GetTargetUnderPointer()
 
 void SimpleShapeRecognizerUI::Update() {
     if (!CanCheck()) return;
-    Target under = GetTargetUnderPointer();
-    if (Input::pointerPressed()) BeginStroke(under);
-    if (Input::pointerHeld() && !under) StopPenLoop();
-    if (Input::pointerHeld() && currentTarget) ContinueStroke();
+    // Only a finger that is down needs the hit test.
+    if (Input::pointerPressed() || Input::pointerHeld()) {
+        const Target under = GetTargetUnderPointer();
+        if (Input::pointerPressed()) BeginStroke(under);
+        if (Input::pointerHeld() && !under) StopPenLoop();
+        if (Input::pointerHeld() && currentTarget) ContinueStroke(under);
+    }
     if (Input::pointerReleased()) FinishStroke();
 }
 
@@ -76,8 +79,8 @@ void SimpleShapeRecognizerUI::BeginStroke(Target target) {
     if (audioManager) audioManager->PlayCheckingSound();
 }
 
-void SimpleShapeRecognizerUI::ContinueStroke() {
-    if (GetTargetUnderPointer() != currentTarget.Get() || !drawArea) return;
+void SimpleShapeRecognizerUI::ContinueStroke(Target under) {
+    if (under != currentTarget.Get() || !drawArea) return;
     // The worksheet is a screen overlay: screen pixels map to the area without a camera.
     if (const std::optional<Vec2> point = drawArea->ScreenPointToLocal(Input::pointerPosition())) {
         RecordPoint(*point);

@@ -121,8 +121,9 @@ public:
 private:
     bool CanCheck() const;
     void BeginStroke(Target target);
-    // Records the pointer for the stroke in progress, unless it is off the stroke's target.
-    void ContinueStroke();
+    // Records the pointer for the stroke in progress while the target under it (`under`) is
+    // the stroke's own.
+    void ContinueStroke(Target under);
     void FinishStroke();
     void RecordPoint(engine::Vec2 point);
     // Lets the pen sound's current pass finish; only the pen's own loop is ended.
