@@ -236,14 +236,14 @@ TEST_F(ShopManagerTest, LoadingACategoryOwnsItsFreeItemEveryTime) {
 TEST_F(ShopManagerTest, AStoredWornIndexOutsideItsListWearsTheFreeItem) {
     for (const int stored : {99, 6, -1}) {
         SCOPED_TRACE(stored);
-        Settings::SetInt("Female_Hair", stored);
+        Settings::SetInt("Female_Hat", stored);
         Settings::SetInt("Female_Skin", 2);
         Settings::SetInt("Female_Skin_Bought_2", 1);
         BuildAs(FemaleTeacher);
         EXPECT_EQ(WornShown(shop().femaleHairClass), 0);
         EXPECT_EQ(WornShown(shop().femaleSkinClass), 2);
         // The stored value is kept: nothing the player had is lost.
-        EXPECT_EQ(Settings::GetInt("Female_Hair"), stored);
+        EXPECT_EQ(Settings::GetInt("Female_Hat"), stored);
     }
 }
 
