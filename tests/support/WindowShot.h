@@ -35,17 +35,14 @@ struct Picture {
     }
 };
 
-// `scene` (already loaded) after `frames` frames, saved into `folder` and read back.
-inline Picture Shoot(engine::Scene& scene, int frames, const std::filesystem::path& folder) {
-    const std::string file = (folder / ("frame" + std::to_string(frames) + ".png")).string();
-    engine::FrameLoop frameLoop(scene);
-    engine::SdlRuntime::Options options;
-    options.frames = frames;
-    options.screenshot = file;
-    options.fixedStep = 1.0f / 60.0f;
+// Runs `scene` in the window as `options` say (`options.screenshot` names the file) and reads
+// the saved frame back.
+inline Picture Shoot(engine::Scene& scene, engine::FrameLoop& frameLoop,
+                     const engine::SdlRuntime::Options& options) {
     EXPECT_EQ(engine::SdlRuntime::Run(scene, frameLoop, options), 0);
     Picture picture;
     int channels = 0;
+    const std::string& file = options.screenshot;
     stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
     EXPECT_NE(data, nullptr) << file;
     if (data) {
@@ -53,6 +50,16 @@ inline Picture Shoot(engine::Scene& scene, int frames, const std::filesystem::pa
         stbi_image_free(data);
     }
     return picture;
+}
+
+// `scene` (already loaded) after `frames` frames of 1/60 s, saved into `folder`.
+inline Picture Shoot(engine::Scene& scene, int frames, const std::filesystem::path& folder) {
+    engine::FrameLoop frameLoop(scene);
+    engine::SdlRuntime::Options options;
+    options.frames = frames;
+    options.screenshot = (folder / ("frame" + std::to_string(frames) + ".png")).string();
+    options.fixedStep = 1.0f / 60.0f;
+    return Shoot(scene, frameLoop, options);
 }
 
 }  // namespace test
