@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/MarkingSurfaceTest.h"
-#include "support/Screenshot.h"
+#include "support/WindowShot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -35,7 +35,8 @@ protected:
         options.height = 1080;
         options.frames = frames;
         options.fixedStep = 1.0f / 60.0f;
-        return test::Shoot(scene, loop, options, (dir.path() / "ink.png").string());
+        options.screenshot = (dir.path() / "ink.png").string();
+        return test::Shoot(scene, loop, options);
     }
 
     // The screen points halfway along each segment of the stroke on box `box`.

@@ -2,34 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/FrameLoop.h"
-#include "engine/platform/sdl/SdlRuntime.h"
 #include "game/scene/Showroom.h"
 #include "support/SceneTest.h"
-#include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/WindowShot.h"
 
 namespace {
-
-using test::Picture;
 
 bool IsGreen(const engine::Vec3& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
 
 class ShowroomRenderTest : public test::SceneTest {
 protected:
     // The showroom after `frames` frames of 1/60 s, as the program's screenshot saves it.
-    Picture Shoot(int frames) {
-        const std::string file = (dir.path() / ("frame" + std::to_string(frames) + ".png")).string();
+    test::Picture Shoot(int frames) {
         engine::Scene room;
         room.Load(&game::Showroom::Build);
-        engine::FrameLoop frameLoop(room);
-        engine::SdlRuntime::Options options;
-        options.frames = frames;
-        options.fixedStep = 1.0f / 60.0f;
-        return test::Shoot(room, frameLoop, options, file);
+        return test::Shoot(room, frames, dir.path());
     }
 
     test::TempDir dir;
@@ -37,8 +27,8 @@ protected:
 
 TEST_F(ShowroomRenderTest, PanelTextLightAndMotionShowInThePixels) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const Picture early = Shoot(20);
-    const Picture late = Shoot(45);
+    const test::Picture early = Shoot(20);
+    const test::Picture late = Shoot(45);
     ASSERT_EQ(early.width, 1280);
     ASSERT_EQ(early.height, 720);
 
