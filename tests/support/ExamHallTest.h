@@ -33,6 +33,8 @@ protected:
     static constexpr float ArrivalFieldOfView = 82.0f;
     // Where a seated student is aimed at: the head, which shows over the rows in front.
     static constexpr float AimHeight = 1.1f;
+    // The loading screen's time, after which the menus open.
+    static constexpr float LoadingSeconds = 5.1f;
 
     ExamHallTest() {
         game::ServiceLocator::Clear();
@@ -51,12 +53,19 @@ protected:
         audio = &Component<game::AudioManager>("Systems/AudioManager");
     }
 
-    // What the walk and the hall's arrival leave: the menus gone, the camera at the eyes, the
-    // hall seated, the hall the day's third activity and its level-start panel up; with
-    // `fingerDown`, a finger resting on the screen.
+    // What the day and the walk into the hall leave: the loading screen over and the menu
+    // left, the exam the day's third activity, the camera at the eyes, the hall seated and its
+    // level-start panel up; with `fingerDown`, a finger resting on the screen.
     void Arrive(bool fingerDown = true) {
-        for (const auto& panel : {ui->LoadingPanel, ui->mainMenuPanel, ui->characterSelectionPanel,
-                                  ui->tutorialPanel, ui->joyStickPanel}) {
+        RunSeconds(LoadingSeconds);
+        if (planner->todayActivities.size() < 3 ||
+            planner->todayActivities[2] != game::GameManager::ActivityType::Cheating) {
+            throw std::runtime_error("the first day's third activity is not the exam");
+        }
+        planner->currentActivityIndex = 2;
+        planner->StartNextActivity();
+        for (const auto& panel : {ui->mainMenuPanel, ui->characterSelectionPanel, ui->tutorialPanel,
+                                  ui->joyStickPanel, ui->activityPanel}) {
             if (panel) panel->SetActive(false);
         }
         engine::Transform& eyes = Object("School/ExamHall/Views/Eyes").transform();
@@ -64,8 +73,6 @@ protected:
         camera->transform().localRotation = engine::math::Identity;
         camera->fieldOfView = ArrivalFieldOfView;
         manager->SpawnCheatingStudents();
-        planner->entryPointIndex = 4;
-        planner->currentActivityIndex = 3;
         ui->levelStartPanel->SetActive(true);
         if (fingerDown) RestFinger();
         RunFrames(1);
