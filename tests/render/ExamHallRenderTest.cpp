@@ -2,7 +2,6 @@
 // filling, and the result after four catches. The frames are kept beside the test program
 // (exam-hall-hold.png, exam-hall-result.png) for a look.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,20 +9,13 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
-#include "engine/platform/sdl/SdlRuntime.h"
 #include "game/flow/StoredKeys.h"
 #include "support/ExamHallTest.h"
+#include "support/WindowShot.h"
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // top row first
-
-    engine::Vec3 At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
-    }
+struct Picture : test::Picture {
     // The hold ring's orange.
     static bool IsRingOrange(const engine::Vec3& c) {
         return c.r > 0.85f && c.g > 0.45f && c.g < 0.65f && c.b < 0.35f;
@@ -58,22 +50,7 @@ protected:
 
     // `frames` more frames in the real window, saved as `name` beside the test program.
     Picture Shoot(const std::string& name, int frames = 3) {
-        engine::SdlRuntime::Options options;
-        options.width = 1920;
-        options.height = 1080;
-        options.frames = frames;
-        options.screenshot = name;
-        options.fixedStep = 1.0f / 60.0f;
-        EXPECT_EQ(engine::SdlRuntime::Run(scene, loop, options), 0);
-        Picture picture;
-        int channels = 0;
-        stbi_uc* data = stbi_load(name.c_str(), &picture.width, &picture.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << name;
-        if (data) {
-            picture.rgba.assign(data, data + size_t(picture.width) * picture.height * 4);
-            stbi_image_free(data);
-        }
-        return picture;
+        return {test::ShootWindow(scene, loop, name, frames, 1920, 1080)};
     }
 };
 
