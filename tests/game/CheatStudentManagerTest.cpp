@@ -195,4 +195,45 @@ TEST_F(CheatStudentManagerTest, AfterTheFourthCatchNobodyCheatsAndTheResultFollo
                                      [](const auto& student) { return student->IsHighlighted; }));
 }
 
+// Alone in a scene, each class names the partners it could not find in its first frame.
+struct Partners {
+    const char* what;
+    void (*add)(engine::GameObject&);
+    std::vector<std::string> lines;
+};
+
+class ExamPartnersTest : public test::SceneTest, public ::testing::WithParamInterface<Partners> {
+protected:
+    ExamPartnersTest() { game::ServiceLocator::Clear(); }
+    ~ExamPartnersTest() override { game::ServiceLocator::Clear(); }
+};
+
+TEST_P(ExamPartnersTest, LogsEveryMissingPartner) {
+    engine::GameObject& object = scene.CreateObject("Alone");
+    object.AddComponent<engine::Camera>();
+    object.tag = "MainCamera";
+    GetParam().add(object);
+    LogCapture log;
+    RunFrames(1);
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByClass, ExamPartnersTest,
+    ::testing::Values(
+        Partners{"Manager",
+                 [](engine::GameObject& o) { o.AddComponent<game::CheatStudentManager>(); },
+                 {"Cant get the GameUiManager, please register it first",
+                  "Cant get the GameManager, please register it first"}},
+        Partners{"Student", [](engine::GameObject& o) { o.AddComponent<CheatStudent>(); },
+                 {"Cant get the CheatStudentManager, please register it first"}},
+        Partners{"Aim",
+                 [](engine::GameObject& o) { o.AddComponent<game::CameraAimAndStudentRaycast>(); },
+                 {"Cant get the CheatStudentManager, please register it first",
+                  "Cant get the GameUiManager, please register it first",
+                  "Cant get the AudioManager, please register it first"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
