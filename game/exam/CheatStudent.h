@@ -2,6 +2,8 @@
 // CheatStudent: one seated student of the exam hall. It shows and clears the cheating look (an
 // animation state and a face) when its manager picks it, and walks out of the hall once
 // caught. Looks up CheatStudentManager in its first frame; the faces are the manager's.
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"

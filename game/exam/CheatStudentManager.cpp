@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -29,7 +29,7 @@ constexpr float CalmSeconds = 3.0f;
 constexpr float GlideSeconds = 1.2f;
 constexpr int GlidePathResolution = 10;
 const engine::Vec3 ClosingAngles{15.0f, 180.0f, 0.0f};
-const engine::Color CaughtMark{0.0f, 1.0f, 0.0f, 1.0f};
+const engine::Color FinishedMark{0.0f, 1.0f, 0.0f, 1.0f};
 // The catches the activity takes, which the result line counts.
 constexpr int CatchesToFinish = 4;
 
@@ -169,7 +169,7 @@ void CheatStudentManager::LoadCheatResult() {
     const int mark = gameManager->currentActivityIndex - 1;
     if (mark >= 0 && mark < static_cast<int>(gameUiManager->dayProgress.size()) &&
         gameUiManager->dayProgress[static_cast<size_t>(mark)]) {
-        gameUiManager->dayProgress[static_cast<size_t>(mark)]->color = CaughtMark;
+        gameUiManager->dayProgress[static_cast<size_t>(mark)]->color = FinishedMark;
     } else {
         Log::Error("CheatStudentManager: no day-progress mark " + std::to_string(mark));
     }
