@@ -9,6 +9,8 @@
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
+#include "game/exam/CameraAimAndStudentRaycast.h"
+#include "game/exam/CheatStudent.h"
 #include "game/exam/CheatStudentManager.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
@@ -18,6 +20,7 @@
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/scene/StudentFigure.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
 #include "game/worksheet/SimpleShapeRecognizerUI.h"
@@ -46,6 +49,9 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
     types.Add<CheatStudentManager>();
+    types.Add<CheatStudent>();
+    types.Add<CameraAimAndStudentRaycast>();
+    types.Add<StudentFigure>();
 }
 
 }  // namespace game

@@ -418,9 +418,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"StartStatementQA", "MoveCurrentToInitial", "Worksheet"}},
         LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
         LevelStart{3, true, "Monitor The Hallway", {"InitializeHallwayModule"}},
-        LevelStart{4, false, "Invigilate The Test", {"InitializedCheatingState"}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
+
+// The exam hall hands over to the invigilation, which takes the level-start panel away.
+TEST_F(GameManagerTest, StartLevelInTheExamHallStartsTheInvigilation) {
+    StartDay();
+    manager->entryPointIndex = 4;
+    ui->levelStartPanel->SetActive(true);
+    manager->StartLevelPrompt();
+    manager->StartLevel();
+    EXPECT_EQ(ui->promptText->text, "Invigilate The Test");
+    EXPECT_FALSE(ui->levelStartPanel->activeSelf());
+}
 
 // Closing the tutorial: what opens and which done key is written.
 struct TutorialClose {

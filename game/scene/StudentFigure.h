@@ -1,0 +1,21 @@
+#pragma once
+// StudentFigure: content's way to put a student's body on a template. Its field "variant"
+// builds the art kit's student of that variant on the component's object when the object is
+// built (so the bones are its first child and the face its second, before any child the
+// content lists) and adds an Animator on the student rig. List it first on a root without
+// children of its own, before the components that take the Animator on creation:
+//     {"type": "StudentFigure", "variant": 3}
+#include "engine/core/Component.h"
+#include "game/scene/ContentHooks.h"
+
+namespace game {
+
+class StudentFigure : public engine::Component {
+public:
+    // Builds the figure of `variant` (wrapping around the kit's variants) on this object.
+    void Build(int variant);
+
+    static void Fields(FieldTable<StudentFigure>& table);
+};
+
+}  // namespace game
