@@ -4,6 +4,7 @@
 // game/scene/EngineComponents.cpp, since the engine knows nothing of the loader):
 //     table.Add("entryPoints", &GameManager::entryPoints);      // a data member
 //     table.AddSprite("starOn", &FeedbackPopup::starOn);        // a string naming a sprite
+//     table.AddSprites("gradeSprites", &QueueQuestionManager::gradeSprites);  // a list of them
 //     table.AddSetter("interactable", &Selectable::SetInteractable);  // a property's method
 // The field's C++ type picks the conversion (FieldCodec.h). Compile turns a content value into
 // a Setter, checking it on the spot; the setter fills an instance when the object is built.
@@ -55,6 +56,20 @@ public:
             const auto& known = context.assets->sprite;
             if (!known || !known(sprite)) context.Fail("unknown sprite \"" + sprite + "\"");
             return [member, sprite](T& self, BuildContext&) { self.*member = sprite; };
+        });
+    }
+
+    // A list of strings, each naming a sprite.
+    template <typename B>
+    requires std::is_base_of_v<B, T>
+    void AddSprites(std::string name, std::vector<std::string> B::*member) {
+        Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
+            auto sprites = FieldCodec<std::vector<std::string>>::Parse(value, context);
+            const auto& known = context.assets->sprite;
+            for (const std::string& sprite : sprites) {
+                if (!known || !known(sprite)) context.Fail("unknown sprite \"" + sprite + "\"");
+            }
+            return [member, sprites](T& self, BuildContext&) { self.*member = sprites; };
         });
     }
 

@@ -18,8 +18,11 @@
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/scene/StudentFigure.h"
 #include "game/worksheet/QueueQuestionManager.h"
+#include "game/worksheet/QueueStudent.h"
 #include "game/worksheet/QueueStudentManager.h"
+#include "game/worksheet/SimpleShapeRecognizerUI.h"
 
 namespace game {
 
@@ -41,9 +44,12 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<Student>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
+    types.Add<QueueStudent>();
+    types.Add<SimpleShapeRecognizerUI>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
     types.Add<CheatStudentManager>();
+    types.Add<StudentFigure>();
 }
 
 }  // namespace game
