@@ -398,7 +398,7 @@ std::vector<std::pair<std::string_view, Painting>> Marks() {
          }},
         {"AnswerBox",
          [](Picture& p) {
-             p.FillRoundedRect(Centre, Vec2{122}, 30, Color{1.0f, 1.0f, 1.0f, 0.7f});
+             p.FillRoundedRect(Centre, Vec2{122}, 30, Color{1.0f, 1.0f, 1.0f, 0.3f});
              // A dashed edge, the way a worksheet marks where to write.
              const float dash = 22.0f;
              for (float t = 36.0f; t < 220.0f; t += 2 * dash) {
