@@ -159,7 +159,9 @@ protected:
 };
 
 TEST_F(ContentLoaderTest, BuildsTheTreeWithPosesTagsLayersAndActiveFlags) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "content" / "tree.json";
+    // From the source tree, wherever the build runs (a compiler cache may make __FILE__ relative).
+    const auto file =
+        std::filesystem::path(QM_CONTENT_DIR).parent_path() / "tests/game/content/tree.json";
     std::vector<GameObject*> roots;
     scene.Load([&](engine::Scene& s) { roots = loader.Load(s, file); });
 

@@ -22,11 +22,22 @@ class QueueTest : public test::WorksheetSchoolTest {
 protected:
     GameObject& Current() { return *queue->queueStudents.at(queue->currentIndex); }
 
-    // The marks the current statement sheet deserves.
-    std::vector<ShapeType> DeservedMarks() const {
+    // The marks the current sheet deserves, or the opposite ones.
+    std::vector<ShapeType> DeservedMarks(bool opposite = false) const {
+        std::vector<bool> right;
+        switch (questions->questionCategory) {
+            case 0:
+                for (const auto& slot : questions->statementUiText) right.push_back(slot.isCorrect);
+                break;
+            case 1:
+                right.push_back(questions->drawingQuestions[questions->drawingAssign].isCorrect);
+                break;
+            default:
+                for (const auto& slot : questions->sideImgUi) right.push_back(slot.isCorrect);
+        }
         std::vector<ShapeType> marks;
-        for (const game::StatementUIText& slot : questions->statementUiText) {
-            marks.push_back(slot.isCorrect ? ShapeType::CheckMark : ShapeType::Cross);
+        for (const bool answer : right) {
+            marks.push_back(answer != opposite ? ShapeType::CheckMark : ShapeType::Cross);
         }
         return marks;
     }
@@ -81,14 +92,18 @@ TEST_F(QueueTest, ACalledStudentWalksToTheDeskHandsOverAndTheSheetOpensASecondLa
 
 struct Ending {
     int room;
+    int category;
     bool cameraMove;  // Classroom 2's own end view, otherwise the classroom's
+    int badlyMarkedSheet;  // -1: none
+    std::string rating, feedback;
 };
 
 class QueueEndingTest : public QueueTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(QueueEndingTest, FourMarkedSheetsRingTheBellOnTheFourthAndEndWithTheRoomsResult) {
+    // Each room plays one category through: four students called, marked and sent away.
     engine::LogCapture log;
-    EnterRoom(GetParam().room, 0);
+    EnterRoom(GetParam().room, GetParam().category);
     // Only the bell's one-shot counts here.
     audio->correctMarkSound = nullptr;
     audio->badMarkingSound = nullptr;
@@ -104,7 +119,7 @@ TEST_P(QueueEndingTest, FourMarkedSheetsRingTheBellOnTheFourthAndEndWithTheRooms
         RunSeconds(2.0f);
         ASSERT_TRUE(ui->worksheetPanel->activeSelf());
         GameObject& student = Current();
-        Mark(DeservedMarks());
+        Mark(DeservedMarks(i == GetParam().badlyMarkedSheet));
         RunSeconds(2.7f);
         RunFrames(1);
         // Sent away: the bar has moved on a quarter and this place's done mark shows.
@@ -122,8 +137,8 @@ TEST_P(QueueEndingTest, FourMarkedSheetsRingTheBellOnTheFourthAndEndWithTheRooms
     EXPECT_FLOAT_EQ(ui->progressBarFill->fillAmount(), 0.0f);
     for (const auto& mark : questions->checkStudentMark) EXPECT_FALSE(mark->activeSelf());
     EXPECT_FALSE(ui->progressBarPanel->activeSelf());
-    EXPECT_EQ(ui->feedBackTxt->text, "4 Worksheets were Checked Correctly");
-    EXPECT_EQ(ui->ratingTxt->text, "Perfect");
+    EXPECT_EQ(ui->feedBackTxt->text, GetParam().feedback);
+    EXPECT_EQ(ui->ratingTxt->text, GetParam().rating);
     EXPECT_EQ(questions->canCheck, !GetParam().cameraMove);
     EXPECT_EQ(log.ContainsFragment("RotateClass1Cam"), !GetParam().cameraMove);
     if (GetParam().cameraMove) {
@@ -138,7 +153,12 @@ TEST_P(QueueEndingTest, FourMarkedSheetsRingTheBellOnTheFourthAndEndWithTheRooms
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QueueEndingTest,
-                         ::testing::Values(Ending{0, false}, Ending{1, true}, Ending{2, false}),
+                         ::testing::Values(Ending{0, 0, false, -1, "Perfect",
+                                                  "4 Worksheets were Checked Correctly"},
+                                           Ending{1, 1, true, 2, "Perfect",
+                                                  "3 Worksheets were Checked Correctly"},
+                                           Ending{2, 2, false, 0, "Perfect",
+                                                  "3 Worksheets were Checked Correctly"}),
                          [](const auto& info) { return "Classroom" + std::to_string(info.param.room + 1); });
 
 struct Leaving {
