@@ -1,7 +1,6 @@
 // The three worksheets of the school in a real window, each handed over by a student and
 // marked with green and red ink, and stamped: the ink shows in its colours where it was drawn.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl/SdlRuntime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ScreenShot.h"
 #include "support/TempDir.h"
 #include "support/WorksheetSchoolTest.h"
 
@@ -26,18 +25,10 @@ constexpr engine::Color Green{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr const char* SheetNames[] = {"Statements", "Drawing", "SideImages"};
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // top row first
-
-    // The colour at a point of the canvas (1920x1080, y up).
-    Vec3 At(const Vec2& canvas) const {
-        const int x = static_cast<int>(canvas.x);
-        const int y = height - 1 - static_cast<int>(canvas.y);
-        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
-    }
-};
+// The colour at a point of the canvas (1920x1080, y up).
+engine::Vec3 At(const test::ScreenShot& shot, const Vec2& canvas) {
+    return shot.At(static_cast<int>(canvas.x), shot.height - 1 - static_cast<int>(canvas.y));
+}
 
 class WorksheetRenderTest : public test::WorksheetSchoolTest,
                             public ::testing::WithParamInterface<int> {
@@ -92,24 +83,9 @@ protected:
         Stroke({at + Vec2{38, 38}, at + Vec2{-38, -38}}, Red);
     }
 
-    Shot Shoot(const std::string& name) {
-        const std::string file = (dir.path() / (name + ".png")).string();
-        engine::SdlRuntime::Options options;
-        options.width = Width;
-        options.height = Height;
-        options.frames = 2;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        EXPECT_EQ(engine::SdlRuntime::Run(scene, loop, options), 0);
-        Shot shot;
-        int channels = 0;
-        stbi_uc* data = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << file;
-        if (data) {
-            shot.rgba.assign(data, data + size_t(shot.width) * shot.height * 4);
-            stbi_image_free(data);
-        }
-        return shot;
+    test::ScreenShot Shoot(const std::string& name) {
+        return test::ScreenShot::Take(scene, loop, (dir.path() / (name + ".png")).string(), 2,
+                                      Width, Height);
     }
 
     test::TempDir dir;
@@ -132,19 +108,19 @@ TEST_P(WorksheetRenderTest, MarkedSheetShowsGreenTicksRedCrossesAndTheStamp) {
         boxes[0]->gameObject().SetActive(false);
         questions->gradesImageComponent->SetActive(true);
     }
-    const Shot shot = Shoot("Worksheet" + std::to_string(category));
+    const test::ScreenShot shot = Shoot("Worksheet" + std::to_string(category));
     ASSERT_EQ(shot.width, Width);
 
-    const Vec3 tick = shot.At(CanvasPoint(first + Vec2{-12, -34} + Vec2{1, 2}));
+    const Vec3 tick = At(shot, CanvasPoint(first + Vec2{-12, -34} + Vec2{1, 2}));
     EXPECT_GT(tick.g, 0.8f);
     EXPECT_LT(tick.r, 0.3f);
     if (boxes.size() > 1) {
-        const Vec3 cross = shot.At(CanvasPoint(crossed));
+        const Vec3 cross = At(shot, CanvasPoint(crossed));
         EXPECT_GT(cross.r, 0.8f);
         EXPECT_LT(cross.g, 0.3f);
     }
     // The paper of the sheet between the rows, clear of ink and text.
-    const Vec3 paper = shot.At(CanvasPoint(first) + Vec2{-250, 0} + Vec2{0, -115});
+    const Vec3 paper = At(shot, CanvasPoint(first) + Vec2{-250, 0} + Vec2{0, -115});
     EXPECT_GT(paper.r, 0.9f);
     EXPECT_GT(paper.g, 0.9f);
 }
