@@ -38,7 +38,8 @@ void Play(GameObject& student, std::string_view state) {
     if (auto* animator = student.GetComponent<engine::Animator>()) animator->Play(state);
 }
 
-std::string_view PickFrom(const std::vector<std::string>& list) {
+template <typename T>
+const T& PickFrom(const std::vector<T>& list) {
     return list[engine::Random::Range(0, static_cast<int>(list.size()))];
 }
 
@@ -67,9 +68,7 @@ void QueueStudentManager::SpawnQueueStudents() {
     }
     for (const Ref<engine::Transform>& place : queueSpawnPoints) {
         if (!place) continue;
-        const engine::Template* prefab =
-            studentPrefabs[engine::Random::Range(0, static_cast<int>(studentPrefabs.size()))];
-        GameObject& student = Clone(*prefab, *place);
+        GameObject& student = Clone(*PickFrom(studentPrefabs), *place);
         Play(student, PickFrom(IdleAnim));
         SetFace(student, ContentFace);
         queueStudents.emplace_back(student);

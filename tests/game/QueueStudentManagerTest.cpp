@@ -212,6 +212,18 @@ TEST_F(QueueTest, CallingWhenNoStudentIsLeftSaysSoAndLeavingTheRoomRemovesTheQue
     for (const auto& spawned : students) EXPECT_FALSE(spawned);
     queue->MoveCurrentToFinal();
     EXPECT_FALSE(questions->checkStudentMark[0]->activeSelf());
+
+    // Chairs are the scene's to spawn: one at each chair place, gone again on request.
+    queue->SpawnChairs();
+    ASSERT_EQ(queue->queueChairs.size(), queue->chairSpawnPoints.size());
+    for (size_t i = 0; i < queue->queueChairs.size(); ++i) {
+        EXPECT_EQ(queue->queueChairs[i]->transform().parent(), queue->chairSpawnPoints[i].Get());
+    }
+    std::vector<engine::Ref<GameObject>> chairs = queue->queueChairs;
+    queue->RemoveAllChair();
+    RunFrames(1);
+    EXPECT_TRUE(queue->queueChairs.empty());
+    for (const auto& chair : chairs) EXPECT_FALSE(chair);
 }
 
 }  // namespace
