@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/art/HumanoidRig.h"
+#include "game/art/WorksheetSprites.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ ArtKit::ArtKit() {
     auto sounds = std::async(std::launch::async, SoundSet::Make);
     auto faces = std::async(std::launch::async, FaceSet::Make);
     auto sprites = std::async(std::launch::async, InterfaceSprites::Make);
+    auto worksheetSprites = std::async(std::launch::async, WorksheetSprites::Make);
     meshes_ = MeshSet::Make();
     teachers_.push_back(HumanoidModel::Make(std::string(TeacherNames[0]),
                                             HumanoidProportions::FemaleTeacher(),
@@ -39,6 +41,7 @@ ArtKit::ArtKit() {
     clothes_ = Wardrobe::Make();
     faces_ = faces.get();
     sprites_ = sprites.get();
+    for (auto& sprite : worksheetSprites.get()) sprites_.push_back(std::move(sprite));
     sounds_ = sounds.get();
 }
 

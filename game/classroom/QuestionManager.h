@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Transform> currentParticleTransform;
 
     void InitializeClassRoomQuestions();
+    // The classroom's end view; the worksheet queue ends with it in Classrooms 1 and 3.
+    void RotateClass1Cam();
 
     void Awake() override;
     void OnDestroy() override;

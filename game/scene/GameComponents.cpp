@@ -22,6 +22,7 @@
 #include "game/presentation/ToggleManager.h"
 #include "game/scene/StudentFigure.h"
 #include "game/worksheet/QueueQuestionManager.h"
+#include "game/worksheet/QueueStudent.h"
 #include "game/worksheet/QueueStudentManager.h"
 #include "game/worksheet/SimpleShapeRecognizerUI.h"
 
@@ -45,6 +46,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<Student>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
+    types.Add<QueueStudent>();
     types.Add<SimpleShapeRecognizerUI>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
