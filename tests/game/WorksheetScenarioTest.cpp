@@ -59,10 +59,11 @@ protected:
         return shown && shown->activeSelf();
     }
 
-    // Taps the widget at `path` where it is drawn.
-    void Tap(const std::string& path) {
-        ASSERT_TRUE(player.TapWidget(path)) << path << " is not on screen";
+    // Taps the widget at `path` where it is drawn; false when it is not on screen.
+    bool Tap(const std::string& path) {
+        if (!player.TapWidget(path)) return false;
         while (!player.input().finished()) RunFrames(1);
+        return true;
     }
 };
 
@@ -73,12 +74,12 @@ TEST_P(WorksheetScenarioTest, FourSheetsMarkedWithDrawnMarksEndInTheRatedResult)
     ASSERT_EQ(questions->questionCategory, play.category);
     ASSERT_EQ(queue->queueStudents.size(), 4u);
 
-    Tap("HUD/LevelStart/StartButton");
+    ASSERT_TRUE(Tap("HUD/LevelStart/StartButton"));
     for (int sheet = 0; sheet < 4; ++sheet) {
         SCOPED_TRACE(sheet);
         if (sheet > 0) {
             ASSERT_TRUE(RunUntilShown(ui->studentCallingPanel, 10.0f));
-            Tap("HUD/StudentCalling/CallButton");
+            ASSERT_TRUE(Tap("HUD/StudentCalling/CallButton"));
         }
         ASSERT_TRUE(RunUntilShown(ui->worksheetPanel, 3.0f));
         const bool mismarked = std::ranges::count(play.mismarked, sheet) > 0;
