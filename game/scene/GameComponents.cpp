@@ -1,6 +1,7 @@
 #include "game/scene/GameComponents.h"
 
 #include "game/appearance/CharacterSelection.h"
+#include "game/appearance/CharacterVisuals.h"
 #include "game/appearance/ShopManager.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
@@ -18,6 +19,7 @@
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/scene/Figure.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
 
@@ -35,6 +37,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<FirstPersonCameraController>();
     types.Add<SimpleJoystick>();
     types.Add<CharacterSelection>();
+    types.Add<CharacterVisuals>();
     types.Add<ShopManager>();
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
@@ -44,6 +47,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
     types.Add<CheatStudentManager>();
+    types.Add<Figure>();
 }
 
 }  // namespace game
