@@ -130,11 +130,11 @@ void PaintBoard(Picture& picture) {
     const float w = static_cast<float>(picture.width());
     const float h = static_cast<float>(picture.height());
     picture.FillRoundedRect({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0.0f, Palette::chalkboard);
-    const Color dust(Palette::chalk.r, Palette::chalk.g, Palette::chalk.b, 0.035f);
+    const Color dust(Palette::chalk.r, Palette::chalk.g, Palette::chalk.b, 0.018f);
     for (int i = 0; i < 7; ++i) {
         const float t = static_cast<float>(i);
         picture.FillEllipse({w * (0.12f + 0.13f * t), h * (0.35f + 0.12f * std::sin(t * 1.7f))},
-                            {w * 0.09f, h * 0.2f}, dust);
+                            {w * 0.16f, h * 0.3f}, dust);
     }
 }
 
@@ -233,9 +233,12 @@ std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int var
     Chalk chalk(picture);
     DrawTeacher(chalk, teacher);
     const std::string writing = Writing(teacher, variant);
-    const float size = 120.0f;
-    const float centre = 960.0f;
-    chalk.Write(writing, {centre - chalk.Measure(writing, size) * 0.5f, 300.0f}, size);
+    // As large as fits between the pointer's tip and the board's right edge.
+    const float centre = 990.0f;
+    const float room = 760.0f;
+    const float measured = chalk.Measure(writing, 1.0f);
+    const float size = measured > 0.0f ? std::min(120.0f, room / measured) : 120.0f;
+    chalk.Write(writing, {centre - measured * size * 0.5f, 300.0f}, size);
     // Underlined, the way a teacher finishes the line.
     chalk.Line({centre - 300.0f, 262.0f}, {centre + 300.0f, 270.0f}, 7.0f);
     DrawDoodle(chalk, variant, {centre, 130.0f});
