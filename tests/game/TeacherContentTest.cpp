@@ -77,4 +77,17 @@ TEST_F(TeacherContentTest, ALaterRunOpensOnTheStoredTeacherInTheMenuView) {
     EXPECT_EQ(rig->bones.front(), "Male Teacher/Hips");
 }
 
+TEST_F(TeacherContentTest, PlayGlidesBehindTheTeacherAndTheFollowTakesOverThere) {
+    engine::Settings::SetInt(game::StoredKeys::CHARACTER_INDEX_KEY, 0);
+    scene.Load(&game::SchoolScene::Build);
+    RunFrames(5);
+    At("Systems/CharacterSelection").GetComponent<game::CharacterSelection>()->RotateCameraToBack();
+    RunFrames(120);
+    engine::Transform& camera = At("Main Camera").transform();
+    EXPECT_TRUE(camera.gameObject().GetComponent<game::ThirdPersonCameraController>()->enabled());
+    // The teacher faces the menu camera, so behind her is towards the doors, 4 away and 1.8 up.
+    test::ExpectNear(camera.position(), {7.5f, -4.2f, -6.5f}, 0.05f);
+    EXPECT_LT(camera.forward().z, -0.9f);
+}
+
 }  // namespace
