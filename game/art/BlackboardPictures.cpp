@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -21,6 +22,10 @@ constexpr std::array<std::array<const char*, BlackboardPictures::perTeacher>, 2>
     {"Good morning!", "Maths is fun", "7 x 8 = 56"},
 }};
 
+// The board's front face is 5 by 1.8: drawn at this many pixels across it keeps its shapes
+// round; the picture holds them in fewer.
+constexpr float BoardWidth = 1424.0f;
+
 int TeacherOf(int teacher) { return teacher == 0 ? 0 : 1; }
 
 // A steady speckle in [-1, 1] per pixel, so chalk edges break up the same way every time.
@@ -33,7 +38,9 @@ float Grain(const Vec2& p) {
 // Chalk on the picture: every shape by its distance, roughened by the grain.
 class Chalk {
 public:
-    explicit Chalk(Picture& picture) : picture_(picture) {}
+    // Drawn in board pixels (BoardWidth across), squeezed into the picture's width.
+    explicit Chalk(Picture& picture)
+        : picture_(picture), squeeze_(static_cast<float>(picture.width()) / BoardWidth) {}
 
     void Line(const Vec2& a, const Vec2& b, float width) {
         const Vec2 margin(width);
@@ -89,8 +96,11 @@ public:
 private:
     template <typename Distance>
     void Stroke(const Vec2& low, const Vec2& high, Distance distance) {
-        picture_.Fill(low, high,
-                      [&](const Vec2& p) { return distance(p) + 0.9f * Grain(p) + 0.3f; },
+        const Vec2 squeeze{squeeze_, 1.0f};
+        picture_.Fill(low * squeeze, high * squeeze,
+                      [&](const Vec2& p) {
+                          return distance(p / squeeze) + 0.9f * Grain(p) + 0.3f;
+                      },
                       Color(Palette::chalk.r, Palette::chalk.g, Palette::chalk.b, 0.92f));
     }
 
@@ -116,13 +126,21 @@ private:
         });
     }
 
+    // The writings are printable ASCII, which the font bakes when it loads, so the pictures
+    // painted at the same time only read it.
+    static engine::Font* SharedFont() {
+        static const std::unique_ptr<engine::Font> font = [] {
+            std::string error;
+            auto loaded = engine::Font::Load(engine::Font::DefaultFontFile(), error);
+            if (!loaded) engine::Log::Warning("Blackboard writing has no font: " + error);
+            return loaded;
+        }();
+        return font.get();
+    }
+
     Picture& picture_;
-    std::unique_ptr<engine::Font> font_ = [] {
-        std::string error;
-        auto font = engine::Font::Load(engine::Font::DefaultFontFile(), error);
-        if (!font) engine::Log::Warning("Blackboard writing has no font: " + error);
-        return font;
-    }();
+    float squeeze_;
+    engine::Font* font_ = SharedFont();
 };
 
 // Faint wipes of old chalk, so the board does not look freshly painted.
@@ -131,9 +149,9 @@ void PaintBoard(Picture& picture) {
     const float h = static_cast<float>(picture.height());
     picture.FillRoundedRect({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.5f}, 0.0f, Palette::chalkboard);
     const Color dust(Palette::chalk.r, Palette::chalk.g, Palette::chalk.b, 0.018f);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const float t = static_cast<float>(i);
-        picture.FillEllipse({w * (0.12f + 0.13f * t), h * (0.35f + 0.12f * std::sin(t * 1.7f))},
+        picture.FillEllipse({w * (0.14f + 0.24f * t), h * (0.35f + 0.12f * std::sin(t * 1.7f))},
                             {w * 0.16f, h * 0.3f}, dust);
     }
 }
@@ -246,10 +264,15 @@ std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int var
 }
 
 std::vector<std::shared_ptr<engine::Material>> BlackboardPictures::Materials(int teacher) {
+    // Each picture is painted on its own thread: together they would hold up the start.
+    std::vector<std::future<std::shared_ptr<engine::Texture2D>>> painting;
+    for (int variant = 0; variant < perTeacher; ++variant) {
+        painting.push_back(std::async(std::launch::async, &BlackboardPictures::Make, teacher, variant));
+    }
     std::vector<std::shared_ptr<engine::Material>> made;
     for (int variant = 0; variant < perTeacher; ++variant) {
-        made.push_back(std::make_shared<engine::Material>(Name(teacher, variant), Color{1.0f},
-                                                          Make(teacher, variant)));
+        made.push_back(std::make_shared<engine::Material>(
+            Name(teacher, variant), Color{1.0f}, painting[static_cast<size_t>(variant)].get()));
     }
     return made;
 }

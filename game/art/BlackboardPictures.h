@@ -1,7 +1,8 @@
 #pragma once
 // BlackboardPictures: the chalk pictures on the classroom boards, a few per teacher: that
 // teacher drawn in chalk beside a short line of chalk writing and a doodle, on the board's
-// dark green. The pictures fill a board's front face (5 by 1.8), left to right.
+// dark green. The pictures fill a board's front face (5 by 1.8), left to right, drawn
+// squeezed so they look right stretched over it.
 //
 //   auto boards = BlackboardPictures::Materials(ArtKit::femaleTeacherIndex);  // "femaleBoard1".."3"
 #include <memory>
@@ -15,7 +16,7 @@ namespace game {
 
 class BlackboardPictures {
 public:
-    static constexpr int width = 1424;
+    static constexpr int width = 1024;
     static constexpr int height = 512;
     static constexpr int perTeacher = 3;
 

@@ -6,7 +6,6 @@
 
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
-#include "game/art/BlackboardPictures.h"
 #include "game/art/Palette.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentLoader.h"
@@ -47,7 +46,7 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {
-            for (const auto& board : BlackboardPictures::Materials(teacher)) {
+            for (const auto& board : kit.blackboards(teacher)) {
                 made.emplace(board->name, board);
             }
         }

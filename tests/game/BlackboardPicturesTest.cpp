@@ -41,8 +41,9 @@ TEST(BlackboardPicturesTest, EachTeacherHasPicturesOfTheTeacherAndALineOfChalkOn
             const Counts whole = Count(*picture, 0, 0, picture->width(), picture->height());
             EXPECT_GT(whole.board, whole.chalk * 4);
             // The teacher at the left, the writing on the right's upper half.
-            EXPECT_GT(Count(*picture, 100, 20, 480, 440).chalk, 300);
-            EXPECT_GT(Count(*picture, 560, 280, 1360, 420).chalk, 400);
+            const int w = picture->width();
+            EXPECT_GT(Count(*picture, w * 7 / 100, 20, w / 3, 440).chalk, 200);
+            EXPECT_GT(Count(*picture, w * 2 / 5, 280, w * 19 / 20, 420).chalk, 300);
             writings.insert(BlackboardPictures::Writing(teacher, variant));
         }
     }
@@ -54,7 +55,7 @@ TEST(BlackboardPicturesTest, TheTwoTeachersAreDrawnApartAndNamedForTheContent) {
     const auto male = BlackboardPictures::Make(1, 0);
     int different = 0;
     for (int y = 20; y < 440; y += 3) {
-        for (int x = 100; x < 480; x += 3) {
+        for (int x = 70; x < 340; x += 3) {
             if (female->GetPixel32(x, y).r != male->GetPixel32(x, y).r) ++different;
         }
     }
