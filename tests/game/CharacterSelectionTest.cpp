@@ -108,7 +108,15 @@ protected:
             return data;
         };
         shop->femaleShirtClass = {item("Female Blouse", ItemType::Shirt),
-                                  item("Female Blouse Blue", ItemType::Shirt)};
+                                  item("Female Blouse Blue", ItemType::Shirt),
+                                  item("Female Blouse Gold", ItemType::Shirt)};
+        for (auto& shirt : shop->femaleShirtClass) {
+            shirt.imgComponent = builder.Image("ShirtButton", canvas);
+            shirt.unSelectedSprite = "Plain";
+            shirt.selectedSprite = "Chosen";
+            shirt.seletedImg = builder.Image("ShirtWorn", canvas);
+            shirt.purchaseImg = builder.Image("ShirtLocked", canvas);
+        }
         shop->femaleHairClass = {item("Female Bob", ItemType::Hat)};
         shop->maleShirtClass = {item("Male Shirt", ItemType::Shirt)};
     }
@@ -214,6 +222,15 @@ TEST_F(CharacterSelectionTest, TheShopDressesTheTeacherInTheWornItemOfEachCatego
     Load();
     RunFrames(1);
     EXPECT_EQ(Slot(0, ItemType::Shirt)->name, "Female Blouse Blue");
+    // Owned items lose their lock, and only the worn one is marked.
+    const auto& shirts = shop->femaleShirtClass;
+    EXPECT_FALSE(shirts[0].purchaseImg->gameObject().activeSelf());
+    EXPECT_FALSE(shirts[1].purchaseImg->gameObject().activeSelf());
+    EXPECT_TRUE(shirts[2].purchaseImg->gameObject().activeSelf());
+    EXPECT_EQ(shirts[0].imgComponent->sprite, "Plain");
+    EXPECT_EQ(shirts[1].imgComponent->sprite, "Chosen");
+    EXPECT_FALSE(shirts[0].seletedImg->gameObject().activeSelf());
+    EXPECT_TRUE(shirts[1].seletedImg->gameObject().activeSelf());
     EXPECT_EQ(Slot(0, ItemType::Hat)->name, "Female Bob");
     EXPECT_EQ(Slot(0, ItemType::Skin)->name, "Female Teacher Skin");
     EXPECT_TRUE(shop->femaleSkinBtns->activeSelf());
