@@ -9,6 +9,10 @@ namespace game {
 class ThirdPersonCameraController : public engine::Component {
 public:
     bool canSelectCharacter = false;
+    // How far behind and how high above the teacher the camera wants to be; the room
+    // transitions rewrite both.
+    float distance = 4.0f;
+    float height = 1.8f;
 
     void Awake() override;
     void OnDestroy() override;

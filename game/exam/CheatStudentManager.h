@@ -7,6 +7,9 @@ namespace game {
 
 class CheatStudentManager : public engine::Component {
 public:
+    // Cheaters left to catch; the way back from the exam hall sets it for the next time.
+    int totalCheater = 4;
+
     void InitializedCheatingState();
 
     void SpawnCheatingStudents();

@@ -5,9 +5,11 @@
 //     table.Add("entryPoints", &GameManager::entryPoints);      // a data member
 //     table.AddSprite("starOn", &FeedbackPopup::starOn);        // a string naming a sprite
 //     table.AddSetter("interactable", &Selectable::SetInteractable);  // a property's method
+//     table.AddLayerMask("walkableLayer", &PlayerMovement::walkableLayer);  // [8] is layer 8
 // The field's C++ type picks the conversion (FieldCodec.h). Compile turns a content value into
 // a Setter, checking it on the spot; the setter fills an instance when the object is built.
 // Fields the content leaves out keep the values the class gives them.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +57,22 @@ public:
             const auto& known = context.assets->sprite;
             if (!known || !known(sprite)) context.Fail("unknown sprite \"" + sprite + "\"");
             return [member, sprite](T& self, BuildContext&) { self.*member = sprite; };
+        });
+    }
+
+    // A layer mask, written as the list of its layers: [8, 9]. Each layer is 0 to 31.
+    template <typename B>
+    requires std::is_base_of_v<B, T>
+    void AddLayerMask(std::string name, uint32_t B::*member) {
+        Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
+            uint32_t mask = 0;
+            for (const int layer : FieldCodec<std::vector<int>>::Parse(value, context)) {
+                if (layer < 0 || layer > 31) {
+                    context.Fail("layer " + std::to_string(layer) + " is not 0..31");
+                }
+                mask |= 1u << layer;
+            }
+            return [member, mask](T& self, BuildContext&) { self.*member = mask; };
         });
     }
 

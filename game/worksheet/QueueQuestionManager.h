@@ -8,6 +8,9 @@ namespace game {
 class QueueQuestionManager : public engine::Component {
 public:
     // 0 statement, 1 drawing, 2 side-image worksheets.
+    // Correctly marked sheets this activity; the way back from a room clears it.
+    int totalCorrectCheck = 0;
+
     void SelectQuestionCategory(int catergory);
     void StartStatementQA();
 
