@@ -8,12 +8,12 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/ScriptedPlayer.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/flow/ServiceLocator.h"
@@ -44,21 +44,14 @@ void BM_WalkingFrame(benchmark::State& state) {
 
     game::PlayerMovement* teacher = nullptr;
     game::ServiceLocator::TryGet(teacher);
-    const engine::Rect stick = teacher->joystick->joystickBG->ScreenRect();
-    const engine::Vec2 centre = stick.min + stick.size * 0.5f;
-    const engine::Vec2 reach{0.4f * stick.size.x, 0.0f};
-    engine::ScriptedInput finger;
-    finger.Press(centre).Wait();
-    loop.RunFrame(Step);
+    const engine::RectTransform& stick = *teacher->joystick->joystickBG;
+    game::ScriptedPlayer finger(scene);
 
     int frame = 0;
     for (auto _ : state) {
-        if (frame % FramesEachWay == 0) {
-            finger.MoveTo(centre + ((frame / FramesEachWay) % 2 == 0 ? reach : -reach));
-        }
-        finger.Wait();
+        const float way = (frame++ / FramesEachWay) % 2 == 0 ? 0.8f : -0.8f;
+        finger.Steer(stick, {way, 0.0f});
         loop.RunFrame(Step);
-        ++frame;
     }
     state.counters["x"] = teacher->transform().position().x;
     game::ServiceLocator::Clear();

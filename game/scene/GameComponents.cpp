@@ -20,6 +20,7 @@
 #include "game/presentation/ToggleManager.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
+#include "game/worksheet/SimpleShapeRecognizerUI.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<Student>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
+    types.Add<SimpleShapeRecognizerUI>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
     types.Add<CheatStudentManager>();

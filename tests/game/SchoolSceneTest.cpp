@@ -7,11 +7,12 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Settings.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/art/ArtKit.h"
+#include "game/autoplay/ScriptedPlayer.h"
+#include "game/autoplay/Steering.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/flow/EntryPoints.h"
@@ -191,25 +192,18 @@ TEST_F(SchoolSceneTest, TheTeacherWalksByTheStickIntoTheLitEntryPointAndArrives)
     GameObject& player = *Find("Player");
     auto& teacher = *player.GetComponent<game::PlayerMovement>();
     const engine::Transform& camera = *teacher.cameraTransform;
-    const engine::Rect stick = teacher.joystick->joystickBG->ScreenRect();
-    const engine::Vec2 centre = stick.min + stick.size * 0.5f;
     const engine::Vec3 start = player.transform().position();
 
-    engine::ScriptedInput finger;
-    finger.Press(centre).Wait();
-    RunFrames(1);
+    game::ScriptedPlayer finger(scene);
     for (int frame = 0; frame < 600 && door.activeSelf(); ++frame) {
-        const engine::Vec3 toDoor = door.transform().position() - player.transform().position();
-        const engine::Vec3 ahead =
-            glm::normalize(engine::Vec3(camera.forward().x, 0.0f, camera.forward().z));
-        const engine::Vec2 push = glm::normalize(
-            engine::Vec2(glm::dot(toDoor, camera.right()), glm::dot(toDoor, ahead)));
-        finger.MoveTo(centre + push * 0.6f * stick.size * 0.5f).Wait();
+        const engine::Vec2 push = game::Steering::PushTowards(
+            player.transform().position(), door.transform().position(), camera, 0.0f);
+        finger.Steer(*teacher.joystick->joystickBG, push * 0.6f);
         RunFrames(1);
     }
     ASSERT_FALSE(door.activeSelf()) << "the teacher never reached the entry point";
     EXPECT_GT(glm::distance(start, player.transform().position()), 3.0f);
-    finger.Release().Wait();
+    finger.LetGo();
     RunFrames(61);
 
     const char* poses[] = {"School/Classroom1/TeacherSpot", "School/Classroom2/TeacherSpot",
