@@ -82,7 +82,7 @@ public:
             for (const json& layer : value) {
                 const int number = FieldCodec<int>::Parse(layer, context);
                 if (number < 0 || number > 31) {
-                    context.Fail("layer " + std::to_string(number) + " is not within 0..31");
+                    context.Fail("layer " + std::to_string(number) + " is not 0..31");
                 }
                 mask |= 1u << number;
             }

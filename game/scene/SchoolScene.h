@@ -1,7 +1,8 @@
 #pragma once
 // SchoolScene: the school, built from content/school.json, then the head-up display's
-// content/hud.json and the teachers' content/teacher.json. Meshes, materials, faces, sounds
-// and sprites come from the art kit under the names content uses:
+// content/hud.json, then the teacher avatar and its camera from content/avatar.json (which
+// names objects of both), the teachers' content/teacher.json and one file per area. Meshes,
+// materials, faces, sounds and sprites come from the art kit under the names content uses:
 //     meshes     the MeshSet fields ("box", "desk", "teacherDesk"...)
 //     materials  the Palette colours ("wallCream", "floorWood", "chalkboard", "glow"...), one
 //                shared material each, the face materials by name ("Student Happy Face") and

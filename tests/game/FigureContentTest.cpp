@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown key \"prefix\""},
         BadCase{"LayerPastThirtyOne",
                 R"({"type": "ThirdPersonCameraController", "teacherSelectionLayer": [8, 40]})",
-                "layer 40 is not within 0..31"},
+                "layer 40 is not 0..31"},
         BadCase{"LayerMaskNotAList",
                 R"({"type": "ThirdPersonCameraController", "collisionLayer": 1})",
                 "collisionLayer"}),

@@ -43,7 +43,7 @@ TEST_F(TeacherContentTest, TheLineUpAndTheAvatarsModelsAreWiredToTheSelection) {
     EXPECT_EQ(selection.characters.Get(), &At("Teacher Lineup"));
     for (const char* name : {"Female Teacher FBX", "Male Teacher FBX"}) {
         GameObject& model = At(std::string("Teacher Lineup/") + name);
-        EXPECT_EQ(model.layer, 8);
+        EXPECT_EQ(model.layer, 10);
         EXPECT_TRUE(model.GetComponent<engine::Animator>()->HasState("Run1"));
     }
     for (size_t teacher = 0; teacher < 2; ++teacher) {
