@@ -39,10 +39,11 @@ Vec3 CapsuleMover::Move(Vec3 centre, const Vec3& delta) {
     return centre;
 }
 
+// Out of what it overlaps or lies closer to than the skin, so every sweep starts clear.
 Vec3 CapsuleMover::PushOut(Vec3 centre) {
     for (int push = 0; push < MaxPushes; ++push) {
         body_.setWorldTransform(bullet::Pose(centre));
-        const auto overlap = world_.DeepestPenetration(body_);
+        const auto overlap = world_.DeepestPenetration(body_, options_.skin - MinMotion);
         if (!overlap) break;
         centre += overlap->normal * (overlap->depth + options_.skin);
     }

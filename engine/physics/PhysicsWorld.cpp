@@ -62,12 +62,14 @@ private:
     const btCollisionObject& self_;
 };
 
-// The solid colliders or the triggers a body overlaps, and its deepest overlap.
+// The solid colliders or the triggers a body overlaps or comes within `within` of, and the
+// deepest of those contacts.
 class ContactCallback : public btCollisionWorld::ContactResultCallback {
 public:
     enum class Wanted { Solids, Triggers };
 
-    ContactCallback(const btCollisionObject& self, Wanted wanted) : self_(self), wanted_(wanted) {}
+    ContactCallback(const btCollisionObject& self, Wanted wanted, float within = 0.0f)
+        : self_(self), wanted_(wanted), within_(within) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return proxy->m_clientObject != &self_ &&
@@ -76,27 +78,28 @@ public:
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        if (point.getDistance() > 0.0f) return 0.0f;
+        if (point.getDistance() > within_) return 0.0f;
         const bool selfIsA = a->getCollisionObject() == &self_;
         Collider& collider =
             PhysicsBody::OwnerOf(*(selfIsA ? b : a)->getCollisionObject());
         if (std::find(touched.begin(), touched.end(), &collider) == touched.end()) {
             touched.push_back(&collider);
         }
-        if (-point.getDistance() > deepest.depth) {
+        if (!deepest || -point.getDistance() > deepest->depth) {
             // Bullet's normal points from the second object to the first.
             const btVector3 out = selfIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-            deepest = {bullet::FromBullet(out), -point.getDistance()};
+            deepest = PhysicsWorld::Penetration{bullet::FromBullet(out), -point.getDistance()};
         }
         return 0.0f;
     }
 
     std::vector<Collider*> touched;
-    PhysicsWorld::Penetration deepest;
+    std::optional<PhysicsWorld::Penetration> deepest;
 
 private:
     const btCollisionObject& self_;
     Wanted wanted_;
+    float within_;
 };
 
 }  // namespace
@@ -189,10 +192,9 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::Sweep(const btConvexShape& s
 }
 
 std::optional<PhysicsWorld::Penetration> PhysicsWorld::DeepestPenetration(
-    btCollisionObject& body) {
-    ContactCallback callback(body, ContactCallback::Wanted::Solids);
+    btCollisionObject& body, float within) {
+    ContactCallback callback(body, ContactCallback::Wanted::Solids, within);
     world_.contactTest(&body, callback);
-    if (callback.deepest.depth <= 0.0f) return std::nullopt;
     return callback.deepest;
 }
 

@@ -30,7 +30,7 @@ public:
     };
     struct Penetration {
         Vec3 normal{0.0f};  // the way out
-        float depth = 0.0f;
+        float depth = 0.0f;  // below zero: a gap of that much
     };
     struct TriggerEntry {
         Ref<CharacterController> controller;
@@ -57,8 +57,9 @@ public:
     // ones it leaves or runs along do not stop it.
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const Vec3& from, const Vec3& to,
                                   const btCollisionObject& self);
-    // The deepest overlap of a body with a solid collider.
-    std::optional<Penetration> DeepestPenetration(btCollisionObject& body);
+    // The deepest contact of a body with a solid collider: an overlap, or a gap narrower than
+    // `within`.
+    std::optional<Penetration> DeepestPenetration(btCollisionObject& body, float within);
     // The controllers that have come inside triggers since the last call.
     std::vector<TriggerEntry> TakeTriggerEntries();
 

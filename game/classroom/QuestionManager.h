@@ -18,6 +18,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> particlesTranform;
     // The anchor of the room in use; set by the day planner.
     engine::Ref<engine::Transform> currentParticleTransform;
+    // Answers rightly accepted this lesson; the way back from a room clears it.
+    int getCorrectAnswer = 0;
 
     void InitializeClassRoomQuestions();
     // The classroom's end view; the worksheet queue ends with it in Classrooms 1 and 3.

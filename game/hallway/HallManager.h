@@ -17,6 +17,8 @@ public:
     bool HasActiveStudent() const { return static_cast<bool>(activeStudent); }
 
     engine::Ref<HallwayStudent> activeStudent;
+    // Students left to monitor; the way back from the hallway sets it for the next time.
+    int studentCheck = 3;
 
     void Awake() override;
     void OnDestroy() override;

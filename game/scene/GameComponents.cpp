@@ -1,6 +1,7 @@
 #include "game/scene/GameComponents.h"
 
 #include "game/appearance/CharacterSelection.h"
+#include "game/appearance/CharacterVisuals.h"
 #include "game/appearance/ShopManager.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
 #include "game/scene/StudentFigure.h"
+#include "game/scene/Figure.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudent.h"
 #include "game/worksheet/QueueStudentManager.h"
@@ -40,6 +42,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<FirstPersonCameraController>();
     types.Add<SimpleJoystick>();
     types.Add<CharacterSelection>();
+    types.Add<CharacterVisuals>();
     types.Add<ShopManager>();
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
@@ -54,6 +57,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<CheatStudent>();
     types.Add<CameraAimAndStudentRaycast>();
     types.Add<StudentFigure>();
+    types.Add<Figure>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/math/Rotation.h"
@@ -39,6 +40,34 @@ TEST_F(CharacterControllerTest, WalkedIntoAWallItSlidesAlongIt) {
     EXPECT_NEAR(feet.z, 4.0f, 0.005f);
     EXPECT_NEAR(feet.y, teacher.skinWidth, 0.005f);
     EXPECT_TRUE(teacher.isGrounded());
+}
+
+// Standing on it, the capsule touches the floor it walks along (here it starts touching it,
+// with no gap): that touch must not hold it back, whichever way it goes.
+TEST_F(CharacterControllerTest, WalksFreelyInEveryDirectionOnAThinScaledFloor) {
+    engine::GameObject& floor = Box("Floor", {18.0f, -0.1f, -10.5f}, Vec3(1.0f)).gameObject();
+    floor.transform().localScale = {60.0f, 0.2f, 13.0f};
+    for (const Vec3 step : {Vec3(0.0f, 0.0f, 1.0f), Vec3(0.0f, 0.0f, -1.0f), Vec3(-1.0f, 0.0f, 0.0f),
+                            glm::normalize(Vec3(0.9f, 0.0f, 0.43f))}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{step.x, step.z}));
+        const Vec3 start{7.5f, 0.0f, -10.5f};
+        auto& teacher = Character(start);
+        teacher.center = {0.0f, 0.9f, 0.0f};
+        teacher.radius = 0.3f;
+        teacher.height = 1.8f;
+        velocityY = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            teacher.Move(step * 5.0f * dt);
+            Fall(teacher, 1);
+        }
+        const Vec3 feet = Feet(teacher);
+        EXPECT_NEAR(glm::distance(Vec3(feet.x, 0.0f, feet.z), start), 5.0f, 0.005f);
+        // On the floor, its skin above it.
+        EXPECT_NEAR(feet.y, teacher.skinWidth, 0.005f);
+        EXPECT_TRUE(teacher.isGrounded());
+        scene.Destroy(teacher.gameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(CharacterControllerTest, WalksIntoACornerWithoutEnteringEitherWall) {

@@ -57,6 +57,7 @@ struct Probe : engine::Component {
     std::shared_ptr<engine::AudioClip> sound;
     std::string picture;
     const engine::Template* spawn = nullptr;
+    uint32_t mask = 0;
 
     static void Fields(game::FieldTable<Probe>& table) {
         table.Add("count", &Probe::count);
@@ -77,6 +78,7 @@ struct Probe : engine::Component {
         table.Add("sound", &Probe::sound);
         table.AddSprite("picture", &Probe::picture);
         table.Add("spawn", &Probe::spawn);
+        table.AddLayerMask("mask", &Probe::mask);
     }
 };
 
@@ -189,7 +191,7 @@ TEST_F(ContentLoaderTest, SetsAFieldOfEveryKind) {
           "target": [1, 2, 3], "tint": "#FF800040", "shade": [0.5, 0.25, 0], "mood": "Cross",
           "other": "B", "anchor": "B/Seat", "partner": "B", "group": ["B", "B/Seat"],
           "points": [[0, 0, 1], 4], "seats": [{"place": "B/Seat", "row": 2}, {}],
-          "sound": "bell", "picture": "star", "spawn": "Pupil"}]},
+          "sound": "bell", "picture": "star", "spawn": "Pupil", "mask": [0, 8, 31]}]},
         {"name": "B", "components": [{"type": "Probe"}], "children": [{"name": "Seat"}]}
       ]})");
 
@@ -218,6 +220,7 @@ TEST_F(ContentLoaderTest, SetsAFieldOfEveryKind) {
     EXPECT_EQ(a.sound, bell);
     EXPECT_EQ(a.picture, "star");
     EXPECT_EQ(a.spawn, templates.Find("Pupil"));
+    EXPECT_EQ(a.mask, 1u | 1u << 8 | 1u << 31);
 }
 
 TEST_F(ContentLoaderTest, AbsentFieldsKeepTheClassDefaults) {
@@ -337,6 +340,8 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
         {R"({"objects": [{"tag": "Nameless"}]})",
          file + "an object needs a \"name\": {\"tag\":\"Nameless\"}"},
         {R"({"objects": [{"name": "A", "layer": 40}]})", a + "layer 40 is not 0..31"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mask": [8, 32]}]}]})",
+         a + "component \"Probe\": field \"mask\": layer 32 is not 0..31"},
         {R"({"templates": {"T": {}}, "objects": [], "extra": 1})",
          file + "unknown key \"extra\" (\"templates\" or \"objects\")"},
         {R"({"objects": [{"name": "A",}]})",

@@ -16,6 +16,8 @@
 #include "engine/ui/BindingTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/appearance/CharacterSelection.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/StudentManager.h"
@@ -128,6 +130,15 @@ protected:
         EXPECT_FALSE(queue->initialTargetPoint);
     }
 
+    // The way back out of the room takes a second, then asks for the next activity.
+    void ExpectWayBackToNextActivity() {
+        const int index = manager->currentActivityIndex;
+        RunFrames(59);
+        EXPECT_EQ(manager->currentActivityIndex, index);
+        RunFrames(1);
+        EXPECT_EQ(manager->currentActivityIndex, index + 1);
+    }
+
     GameManager* manager = nullptr;
     game::GameUiManager* ui = nullptr;
     game::StudentManager* students = nullptr;
@@ -166,7 +177,14 @@ private:
         ui->currentActivityText = Label(s, "CurrentActivityText", hud);
         ui->promptText = Label(s, "PromptText", hud);
 
-        s.CreateObject("Teacher").AddComponent<game::PlayerMovement>();
+        // The teacher with a face, which the way back out of a room dresses first.
+        auto& teacher = s.CreateObject("Teacher").AddComponent<game::PlayerMovement>();
+        GameObject& face = Child(s, "Face", teacher.gameObject());
+        face.AddComponent<engine::SkinnedMeshRenderer>();
+        teacher.faceMaterial = face;
+        auto& selection = s.CreateObject("CharacterSelection").AddComponent<game::CharacterSelection>();
+        selection.teacherExpression = {std::make_shared<engine::Material>("Happy"),
+                                       std::make_shared<engine::Material>("Sad")};
         students = &s.CreateObject("StudentManager").AddComponent<game::StudentManager>();
         questions = &s.CreateObject("QuestionManager").AddComponent<game::QuestionManager>();
         queue = &s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
@@ -582,10 +600,9 @@ TEST_F(GameManagerTest, AFourthAcademicRoomIsRefusedAndNothingMoves) {
 
 TEST_F(GameManagerTest, LevelEndTakesTheTeacherOutOfTheRoomInPlay) {
     StartDay();
-    engine::LogCapture log;
     manager->LevelEnd();
-    EXPECT_EQ(Texts(log),
-              Lines{"TeleportPlayerBack(" + std::to_string(manager->entryPointIndex) + ")"});
+    ExpectWayBackToNextActivity();
+    EXPECT_EQ(manager->currentActivity, Activity::WorksheetA);
 }
 
 // A scene that supplies too short a list: one error line, and the operation stops.
@@ -692,10 +709,8 @@ TEST_F(GameManagerTest, TheBindingsCallTheirOperations) {
     ui->tutorialPanel->SetActive(true);
     run("GameManager.HideTutorialPanel");
     EXPECT_FALSE(ui->tutorialPanel->activeSelf());
-    log.Clear();
     run("GameManager.LevelEnd");
-    EXPECT_EQ(Texts(log),
-              Lines{"TeleportPlayerBack(" + std::to_string(manager->entryPointIndex) + ")"});
+    ExpectWayBackToNextActivity();
 }
 
 }  // namespace

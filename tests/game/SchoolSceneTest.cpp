@@ -8,12 +8,18 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Settings.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/art/ArtKit.h"
+#include "game/autoplay/ScriptedPlayer.h"
+#include "game/autoplay/Steering.h"
+#include "game/avatar/PlayerMovement.h"
+#include "game/avatar/SimpleJoystick.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
+#include "game/presentation/GameUiManager.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentError.h"
 #include "game/scene/ContentLoader.h"
@@ -165,6 +171,54 @@ TEST_F(SchoolSceneTest, RebuildsOverItselfWithAFreshRegistry) {
     EXPECT_FALSE(log.ContainsFragment("already registered"));
     EXPECT_EQ(Manager().entryPoints.size(), 5u);
     EXPECT_EQ(LitEntryPoints(), 1);
+}
+
+// The teacher is walked by a finger on the stick, steered towards the lit entry point the way
+// the camera shows it, and arrives in the room behind it.
+TEST_F(SchoolSceneTest, TheTeacherWalksByTheStickIntoTheLitEntryPointAndArrives) {
+    engine::Settings::SetInt(game::StoredKeys::CHARACTER_INDEX_KEY, 0);
+    Build();
+    // The loading screen covers the stick for its five seconds.
+    RunFrames(310);
+    auto& ui = *Find("HUD/Systems")->GetComponent<game::GameUiManager>();
+    if (ui.mainMenuPanel) ui.mainMenuPanel->SetActive(false);
+    ui.joyStickPanel->SetActive(true);
+
+    GameManager& manager = Manager();
+    const int room = manager.entryPointIndex;
+    ASSERT_GE(room, 0);
+    ASSERT_LT(room, 3);
+    GameObject& door = manager.entryPoints[room]->gameObject();
+    GameObject& player = *Find("Player");
+    auto& teacher = *player.GetComponent<game::PlayerMovement>();
+    const engine::Transform& camera = *teacher.cameraTransform;
+    const engine::Vec3 start = player.transform().position();
+
+    game::ScriptedPlayer finger(scene);
+    for (int frame = 0; frame < 600 && door.activeSelf(); ++frame) {
+        const engine::Vec2 push = game::Steering::PushTowards(
+            player.transform().position(), door.transform().position(), camera, 0.0f);
+        finger.Steer(*teacher.joystick->joystickBG, push * 0.6f);
+        RunFrames(1);
+    }
+    ASSERT_FALSE(door.activeSelf()) << "the teacher never reached the entry point";
+    EXPECT_GT(glm::distance(start, player.transform().position()), 3.0f);
+    finger.LetGo();
+    RunFrames(61);
+
+    const char* poses[] = {"School/Classroom1/TeacherSpot", "School/Classroom2/TeacherSpot",
+                           "School/Science/TeacherSpot"};
+    const engine::Vec3 pose = Find(poses[room])->transform().position();
+    EXPECT_LT(glm::distance(player.transform().position(), pose), 0.05f);
+    EXPECT_FALSE(ui.joyStickPanel->activeSelf());
+    EXPECT_TRUE(ui.tutorialPanel->activeSelf());
+    EXPECT_EQ(teacher.canMove, room != 2);
+    const auto* view = Find("Main Camera")->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(view->fieldOfView, room == 2 ? 92.0f : 82.0f);
+    EXPECT_LT(glm::distance(view->transform().position(),
+                            player.transform().GetChild(0)->position()),
+              0.05f);
+    for (const auto& board : teacher.blackBoard) EXPECT_TRUE(board->activeSelf());
 }
 
 TEST_F(SchoolSceneTest, ABadFieldInTheSchoolIsOneLineNamingFileAndField) {

@@ -16,8 +16,6 @@ namespace {
 using Activity = game::GameManager::ActivityType;
 using ShapeType = game::ShapeType;
 
-// The loading screen's time, after which the menus open.
-constexpr float LoadingSeconds = 5.1f;
 // Classroom 2, whose queue ends in the worksheet's own closing view and result panel.
 constexpr int Room = 1;
 
@@ -29,51 +27,17 @@ struct Play {
 };
 
 class WorksheetScenarioTest : public test::WorksheetSchoolTest,
-                              public ::testing::WithParamInterface<Play> {
-protected:
-    // The day planner lights the room for the activity, the teacher arrives (the students are
-    // spawned, the level-start panel is up) and the menus are out of the way.
-    void Arrive(Activity activity) {
-        RunSeconds(LoadingSeconds);
-        for (const auto& panel : {ui->mainMenuPanel, ui->characterSelectionPanel,
-                                  ui->tutorialPanel, ui->joyStickPanel, ui->activityPanel}) {
-            if (panel) panel->SetActive(false);
-        }
-        planner->todayActivities = {activity, Activity::Hallway, Activity::Cheating};
-        planner->currentActivityIndex = 0;
-        planner->availableRoomIndexes = {Room};
-        planner->activityRoomMap.clear();
-        planner->academicRoomCount = 0;
-        planner->StartNextActivity();
-        queue->SpawnQueueStudents();
-        ui->levelStartPanel->SetActive(true);
-        RunFrames(1);
-    }
-
-    // Runs frames until `shown` is active, for at most `seconds`; whether it came.
-    bool RunUntilShown(const engine::Ref<engine::GameObject>& shown, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (shown && shown->activeSelf()) return true;
-            RunFrames(1);
-        }
-        return shown && shown->activeSelf();
-    }
-
-    // Taps the widget at `path` where it is drawn; false when it is not on screen.
-    bool Tap(const std::string& path) {
-        if (!player.TapWidget(path)) return false;
-        while (!player.input().finished()) RunFrames(1);
-        return true;
-    }
-};
+                              public ::testing::WithParamInterface<Play> {};
 
 TEST_P(WorksheetScenarioTest, FourSheetsMarkedWithDrawnMarksEndInTheRatedResult) {
     const Play& play = GetParam();
-    Arrive(play.activity);
+    ASSERT_TRUE(ArriveFor(play.activity, Room));
     ASSERT_EQ(planner->entryPointIndex, Room);
     ASSERT_EQ(questions->questionCategory, play.category);
     ASSERT_EQ(queue->queueStudents.size(), 4u);
 
+    // The first time in, the tutorial, then the level start.
+    ASSERT_TRUE(Tap("HUD/Tutorial/CloseButton"));
     ASSERT_TRUE(Tap("HUD/LevelStart/StartButton"));
     for (int sheet = 0; sheet < 4; ++sheet) {
         SCOPED_TRACE(sheet);
@@ -99,6 +63,21 @@ TEST_P(WorksheetScenarioTest, FourSheetsMarkedWithDrawnMarksEndInTheRatedResult)
     EXPECT_FALSE(ui->worksheetPanel->activeSelf());
     EXPECT_FALSE(ui->progressBarPanel->activeSelf());
     for (const auto& student : queue->queueStudents) EXPECT_FALSE(student->activeSelf());
+
+    // The rating offer comes up over the first result; once it has grown in the player
+    // closes it, and it shrinks away.
+    RunSeconds(1.0f);
+    ASSERT_TRUE(Tap("RateUsPopup/Popup/Panel/CloseButton"));
+    for (int frame = 0; frame < 120 && player.Find("RateUsPopup"); ++frame) RunFrames(1);
+    ASSERT_EQ(player.Find("RateUsPopup"), nullptr);
+
+    // Continuing leaves the room: the queue is removed and the next activity starts afresh.
+    ASSERT_TRUE(Tap("HUD/LevelEnd/ContinueButton"));
+    RunFrames(1);
+    ASSERT_TRUE(RunUntilShown(ui->fadeScreenPanel, 5.0f, false));
+    EXPECT_TRUE(queue->queueStudents.empty());
+    EXPECT_EQ(questions->totalCorrectCheck, 0);
+    EXPECT_EQ(planner->currentActivity, Activity::Hallway);
 }
 
 INSTANTIATE_TEST_SUITE_P(

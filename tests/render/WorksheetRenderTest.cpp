@@ -30,17 +30,15 @@ Vec3 At(const test::Picture& picture, const Vec2& point) {
 class WorksheetRenderTest : public test::WorksheetSchoolTest,
                             public ::testing::WithParamInterface<int> {
 protected:
-    // Past the loading screen and the menu, with the category's sheet handed over.
+    // A first run played into Classroom 1 for the category's activity, its first student's
+    // sheet handed over.
     void HandOverSheet(int category) {
-        RunSeconds(5.5f);
-        ui->mainMenuPanel->SetActive(false);
-        ui->LoadingPanel->SetActive(false);
-        // A first run's teacher pick would stand in front of the sheet.
-        ui->characterSelectionPanel->SetActive(false);
-        EnterRoom(0, category);
-        planner->StartLevel();
-        RunSeconds(2.1f);
-        ASSERT_TRUE(ui->worksheetPanel->activeSelf());
+        const auto activity = static_cast<game::GameManager::ActivityType>(
+            static_cast<int>(game::GameManager::ActivityType::WorksheetA) + category);
+        ASSERT_TRUE(ArriveFor(activity, 0));
+        ASSERT_TRUE(Tap("HUD/Tutorial/CloseButton"));
+        ASSERT_TRUE(Tap("HUD/LevelStart/StartButton"));
+        ASSERT_TRUE(RunUntilShown(ui->worksheetPanel, 3.0f));
     }
 
     // The window runs the scripted strokes, then `after` more frames.
@@ -79,6 +77,7 @@ TEST_P(WorksheetRenderTest, MarkedSheetShowsGreenTicksRedCrossesAndTheStamp) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const int category = GetParam();
     HandOverSheet(category);
+    if (HasFatalFailure()) return;
     const size_t boxes = marking->targets.size();
     // A tick, a cross and a tick: the sheet is graded and stamped half a second later.
     std::vector<ShapeType> marks{ShapeType::CheckMark, ShapeType::Cross, ShapeType::CheckMark};

@@ -10,9 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/ScriptedPlayer.h"
+#include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/presentation/AudioManager.h"
@@ -30,6 +32,9 @@ namespace test {
 class WorksheetSchoolTest : public SceneTest {
 protected:
     using ShapeType = game::ShapeType;
+
+    // The loading screen's time, after which the menus open.
+    static constexpr float LoadingSeconds = 5.1f;
 
     WorksheetSchoolTest() { game::ServiceLocator::Clear(); }
     ~WorksheetSchoolTest() override { game::ServiceLocator::Clear(); }
@@ -107,6 +112,55 @@ protected:
             deserved.push_back(answer != opposite ? ShapeType::CheckMark : ShapeType::Cross);
         }
         return deserved;
+    }
+
+    // A first run played to `room` for `activity`: past the loading screen, the teacher
+    // picked and play pressed, the room lit for the activity as the day planner does, and the
+    // teacher through its door (PlayerMovement's arrival: the queue spawned, the tutorial or
+    // the level start up), the screen's fade over. False when a control was not on screen.
+    bool ArriveFor(game::GameManager::ActivityType activity, int room) {
+        RunSeconds(LoadingSeconds);
+        engine::GameObject* pick = player.Find("Teacher Lineup/Female Teacher FBX");
+        const engine::Camera* camera = engine::Camera::main();
+        if (!pick || !camera) return false;
+        // The teacher at the front of the line-up, tapped about her waist.
+        const engine::Vec3 waist = pick->transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f);
+        if (!player.TapWorld(waist, *camera)) return false;
+        while (!player.input().finished()) RunFrames(1);
+        if (!RunUntilShown(ui->selectBtn, 1.0f) || !Tap("HUD/CharacterSelection/SelectButton") ||
+            !RunUntilShown(ui->mainMenuPanel, 3.0f) || !Tap("HUD/MainMenu/PlayButton")) {
+            return false;
+        }
+        RunUntilShown(ui->joyStickPanel, 3.0f);
+        planner->todayActivities = {activity, game::GameManager::ActivityType::Hallway,
+                                    game::GameManager::ActivityType::Cheating};
+        planner->currentActivityIndex = 0;
+        planner->availableRoomIndexes = {room};
+        planner->activityRoomMap.clear();
+        planner->academicRoomCount = 0;
+        planner->StartNextActivity();
+        // As the lit entry point does when the teacher walks in.
+        Service<game::PlayerMovement>().TeleportPlayer(room);
+        RunFrames(1);
+        return RunUntilShown(ui->fadeScreenPanel, 5.0f, false);
+    }
+
+    // Taps the widget at `path` where it is drawn; false when it is not on screen.
+    bool Tap(const std::string& path) {
+        if (!player.TapWidget(path)) return false;
+        while (!player.input().finished()) RunFrames(1);
+        return true;
+    }
+
+    // Runs frames until `panel` is shown (or with `shown` false, hidden), for at most
+    // `seconds`; whether it came to that.
+    bool RunUntilShown(const engine::Ref<engine::GameObject>& panel, float seconds,
+                       bool shown = true) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (panel && panel->activeSelf() == shown) return true;
+            RunFrames(1);
+        }
+        return panel && panel->activeSelf() == shown;
     }
 
     // Seconds of frames at 1/60 s.
