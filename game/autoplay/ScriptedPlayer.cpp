@@ -2,6 +2,8 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -47,8 +49,19 @@ bool ScriptedPlayer::TapWidget(std::string_view path) {
     engine::GameObject* widget = Find(path);
     auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
     const std::optional<engine::Vec2> where = rect ? WhereDrawn(*rect) : std::nullopt;
-    if (where) input_.Tap(*where);
-    return where.has_value();
+    if (!where || !FrontMost(*widget, *where)) return false;
+    input_.Tap(*where);
+    return true;
+}
+
+bool ScriptedPlayer::FrontMost(const engine::GameObject& widget, const engine::Vec2& point) const {
+    const std::vector<engine::Graphic*> hits = engine::EventSystem::RaycastAll(scene_, point);
+    if (hits.empty()) return false;
+    // The front-most graphic is the widget itself or one drawn inside it (its label, say).
+    for (const engine::Transform* t = &hits.front()->transform(); t; t = t->parent()) {
+        if (&t->gameObject() == &widget) return true;
+    }
+    return false;
 }
 
 bool ScriptedPlayer::TapWorld(const engine::Vec3& point, const engine::Camera& camera) {
@@ -61,17 +74,20 @@ void ScriptedPlayer::Hold(const engine::Vec2& screenPoint, int frames) {
     input_.Press(screenPoint).Wait(frames).Release().Wait();
 }
 
-void ScriptedPlayer::Steer(const engine::RectTransform& stick, const engine::Vec2& push) {
+bool ScriptedPlayer::Steer(const engine::RectTransform& stick, const engine::Vec2& push) {
     const engine::Rect rect = stick.ScreenRect();
     const engine::Vec2 centre = rect.center();
     if (!steering_) {
+        // A finger landing on whatever covers the stick (the fade) would be lost to it.
+        if (!WhereDrawn(stick) || !FrontMost(stick.gameObject(), centre)) return false;
         // The stick reads from where the finger lands, so land on the centre first.
         input_.Press(centre, SteeringFinger);
         steering_ = true;
-        return;
+        return true;
     }
     const engine::Vec2 half = rect.size * 0.5f;
     input_.MoveTo(centre + push * half, SteeringFinger);
+    return true;
 }
 
 void ScriptedPlayer::LetGo() {

@@ -41,7 +41,7 @@ public:
                                                  const engine::Camera& camera);
 
     // Taps the centre of the widget at `path`. False (and nothing scheduled) when it is not
-    // on screen.
+    // on screen or something else is drawn over its centre (a fade, another panel).
     bool TapWidget(std::string_view path);
     bool TapWorld(const engine::Vec3& point, const engine::Camera& camera);
     void TapAt(const engine::Vec2& screenPoint) { input_.Tap(screenPoint); }
@@ -52,12 +52,15 @@ public:
 
     // Keeps a finger on the stick at `stick`'s centre pushed by `push` (each component -1 to 1,
     // in units of the stick's half size) for the next frame. Call once a frame while steering.
-    void Steer(const engine::RectTransform& stick, const engine::Vec2& push);
+    // False while the stick is hidden or covered, so the finger waits to land on it.
+    bool Steer(const engine::RectTransform& stick, const engine::Vec2& push);
     // Lifts the steering finger, if it is down.
     void LetGo();
 
 private:
     static constexpr int SteeringFinger = 1;
+
+    bool FrontMost(const engine::GameObject& widget, const engine::Vec2& point) const;
 
     engine::Scene& scene_;
     engine::ScriptedInput input_;
