@@ -1,3 +1,4 @@
+#include "game/presentation/CameraGlide.h"
 #include "game/worksheet/QueueQuestionManager.h"
 
 #include <array>
@@ -24,7 +25,6 @@ using engine::Vec3;
 
 constexpr std::string_view Self = "QueueQuestionManager";
 constexpr int QueueLength = 4;
-constexpr engine::Color DayMarkDone{0.0f, 1.0f, 0.0f, 1.0f};
 
 // The rating by score (sheets marked without a wrong mark) and the teacher's face: entry 0 of
 // the teacher's faces is the happy one, 1 the sad one.
@@ -98,11 +98,7 @@ void QueueQuestionManager::StatementQALevelComplete() {
 void QueueQuestionManager::LoadQAResult() {
     if (!Present(gameUiManager, Self)) return;
     if (Present(gameManager, Self)) {
-        const int mark = gameManager->currentActivityIndex - 1;
-        const auto& marks = gameUiManager->dayProgress;
-        if (mark >= 0 && mark < static_cast<int>(marks.size()) && marks[mark]) {
-            marks[mark]->color = DayMarkDone;
-        }
+        gameUiManager->MarkDayProgress(gameManager->currentActivityIndex - 1);
     }
     ShowResult(QueueLength - totalCorrectCheck);
 }
@@ -134,17 +130,11 @@ void QueueQuestionManager::RotateClass2Cam() {
         Log::Warning("QueueQuestionManager: mainCam is not set");
         return;
     }
-    engine::Transform& rig = mainCam->transform();
-    engine::Sequence::Create()
-        .Append(engine::Tween::LocalPath(rig, paths, 1.2f, 10).SetEase(engine::Ease::InOutCirc))
-        .Join(engine::Tween::LocalRotate(rig, Vec3{15.0f, 180.0f, 0.0f}, 1.2f)
-                  .SetEase(engine::Ease::InOutCirc)
-                  .SetLink(*this)
-                  .OnComplete([this] {
-                      if (!gameUiManager) return;
-                      gameUiManager->ShowPanel(gameUiManager->levelEndPanel.Get());
-                      gameUiManager->GameCompletePopup();
-                  }));
+    CameraGlide::Run(mainCam->transform(), paths, Vec3{15.0f, 180.0f, 0.0f}, *this, [this] {
+        if (!gameUiManager) return;
+        gameUiManager->ShowPanel(gameUiManager->levelEndPanel.Get());
+        gameUiManager->GameCompletePopup();
+    });
 }
 
 std::vector<engine::Ref<engine::Image>>* QueueQuestionManager::CheckBoxes(int catergory) {
