@@ -3,7 +3,8 @@
 // JSON while the file is read (a wrong value stops loading there); Apply sets the field when
 // the object is built, and defers what needs other objects to exist.
 //
-//   int, float, bool, std::string      JSON numbers (an int must be whole), true/false, strings
+//   int, uint32_t, float, bool,        JSON numbers (an int must be whole, a uint32_t a whole
+//   std::string                        number from 0 up), true/false, strings
 //   Vec2, Vec3                         [x, y] and [x, y, z]; a Vec3 may also be one number s
 //   Color                              "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1
 //   enums                              the enumerator's name, from the enum's EnumNames table
@@ -62,6 +63,17 @@ struct FieldCodec<int> : PlainCodec<int> {
                             value.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()});
         if (!fits) context.Fail("expected an int, not " + value.dump());
         return value.get<int>();
+    }
+};
+
+// Layer masks: a whole number from 0 to 2^32 - 1.
+template <>
+struct FieldCodec<uint32_t> : PlainCodec<uint32_t> {
+    static uint32_t Parse(const json& value, ParseContext& context) {
+        const bool fits = value.is_number_unsigned() &&
+                          value.get<uint64_t>() <= std::numeric_limits<uint32_t>::max();
+        if (!fits) context.Fail("expected a whole number from 0 to 4294967295, not " + value.dump());
+        return value.get<uint32_t>();
     }
 };
 

@@ -6,6 +6,8 @@
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
+#include "game/art/StudentFigure.h"
+#include "game/classroom/BlackboardEraser.h"
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
@@ -15,6 +17,7 @@
 #include "game/hallway/HallManager.h"
 #include "game/hallway/HallwayStudent.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectLifetime.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
@@ -39,6 +42,9 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
     types.Add<Student>();
+    types.Add<StudentFigure>();
+    types.Add<BlackboardEraser>();
+    types.Add<EffectLifetime>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
     types.Add<HallManager>();

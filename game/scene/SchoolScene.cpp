@@ -6,6 +6,7 @@
 
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
+#include "game/art/BlackboardPicture.h"
 #include "game/art/Palette.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentLoader.h"
@@ -41,9 +42,15 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("metal", Palette::metal);
         paint("chalkboard", Palette::chalkboard);
         paint("chalk", Palette::chalk);
+        paint("marker", Palette::marker);
         paint("paper", Palette::paper);
         paint("plant", Palette::plant);
         paint("glow", Palette::glow);
+        // The chalk board until a teacher's own pictures replace it; wiped pixels see through.
+        auto board = std::make_shared<Material>("boardDefault", engine::Color{1.0f},
+                                                BlackboardPicture::Make());
+        board->transparent = true;
+        made.emplace("boardDefault", std::move(board));
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         return made;
     }();
@@ -119,7 +126,7 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json", "hud.json"};
+    static constexpr std::string_view files[] = {"school.json", "hud.json", "classroom.json"};
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.
