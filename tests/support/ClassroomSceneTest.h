@@ -34,9 +34,10 @@ inline constexpr const char* ClassroomRooms[] = {"Classroom1", "Classroom2", "Sc
 
 class ClassroomSceneTest : public SceneTest {
 protected:
-    ClassroomSceneTest() {
+    // `seed` decides the day, and with it the room of the lesson.
+    explicit ClassroomSceneTest(uint32_t seed = 3) {
         game::ServiceLocator::Clear();
-        engine::Random::Seed(3);
+        engine::Random::Seed(seed);
         scene.Load([this](engine::Scene& s) {
             game::SchoolScene::Build(s);
             // The teacher's pieces the lesson reads, as the avatar and the pick will give them.
