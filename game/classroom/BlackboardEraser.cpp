@@ -76,7 +76,9 @@ void BlackboardEraser::TakeBoardTexture() {
     editableTexture = std::make_shared<engine::Texture2D>(authored.width(), authored.height(),
                                                           authored.name + " (Erasable)");
     editableTexture->mipmaps = false;
-    editableTexture->filterMode = authored.filterMode;
+    // Cleared pixels are transparent black: blending them with their neighbours would ring
+    // every stroke in a dark edge.
+    editableTexture->filterMode = engine::Texture2D::FilterMode::Point;
     editableTexture->wrapMode = engine::Texture2D::WrapMode::Clamp;
     editableTexture->SetPixels32(originalPixels);
     editableTexture->Apply();
