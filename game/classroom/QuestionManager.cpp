@@ -175,11 +175,8 @@ engine::Routine QuestionManager::LevelComplete() {
         QALevelComplete();
         co_return;
     }
-    if (Present(gameUiManager, Self)) {
-        gameUiManager->HidePanel(gameUiManager->questionPanel.Get());
-        gameUiManager->HidePanel(gameUiManager->progressBarPanel.Get());
-        if (gameUiManager->progressBarFill) gameUiManager->progressBarFill->SetFillAmount(0.0f);
-    }
+    if (Present(gameUiManager, Self)) gameUiManager->HidePanel(gameUiManager->questionPanel.Get());
+    CloseProgressBar();
     LoadQAResult();
     if (Present(playerMovement, Self)) playerMovement->canIntract = false;
     if (Present(queueQuestionManager, Self)) queueQuestionManager->RotateClass2Cam();
@@ -195,10 +192,7 @@ void QuestionManager::QALevelComplete() {
 
 engine::Routine QuestionManager::StartLevelComplete() {
     co_await engine::Wait(PanelCloseSeconds);
-    if (Present(gameUiManager, Self)) {
-        gameUiManager->HidePanel(gameUiManager->progressBarPanel.Get());
-        if (gameUiManager->progressBarFill) gameUiManager->progressBarFill->SetFillAmount(0.0f);
-    }
+    CloseProgressBar();
     LoadQAResult();
     RotateClass1Cam();
 }
@@ -274,6 +268,12 @@ void QuestionManager::PlayEffect(const engine::Template* effect) {
 
 void QuestionManager::AdvanceProgress() {
     if (Present(gameUiManager, Self)) gameUiManager->ProgressBar(QuestionStep);
+}
+
+void QuestionManager::CloseProgressBar() {
+    if (!Present(gameUiManager, Self)) return;
+    gameUiManager->HidePanel(gameUiManager->progressBarPanel.Get());
+    if (gameUiManager->progressBarFill) gameUiManager->progressBarFill->SetFillAmount(0.0f);
 }
 
 void QuestionManager::HandDownAnsweringStudent() {

@@ -99,6 +99,8 @@ private:
     void AdvanceProgress();
     // Closes the answer check and, once the bar is full, ends the question phase.
     void FinishJudgement();
+    // Hides the bar, emptied for the next activity.
+    void CloseProgressBar();
     void HandDownAnsweringStudent();
     // 0 the happy face, 1 the sad one, on the teacher.
     void ShowTeacherFace(int expression);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -88,6 +89,8 @@ struct Lesson {
     const char* rating;
     int face;  // 0 happy, 1 sad
     const char* result;
+
+    friend void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
 };
 
 class LessonResultTest : public QuestionManagerTest,
