@@ -61,7 +61,8 @@ struct PlainBoard {
         if (changed) Upload(texture, whole, gpu);
         Upload(texture, whole, gpu);
         const std::vector<Color> pixels = texture.GetPixels();
-        const auto clear = std::ranges::count_if(pixels, [](const Color& c) { return c.a <= 0.05f; });
+        const auto clear =
+            std::ranges::count_if(pixels, [](const Color& c) { return c.a <= 0.05f; });
         return static_cast<float>(clear) / static_cast<float>(pixels.size());
     }
 

@@ -77,7 +77,8 @@ void Grain(engine::Texture2D& board) {
         for (int x = 0; x < board.width(); ++x) {
             const Color pixel = board.GetPixel(x, y);
             const float keep = 0.55f + 0.45f * Hash(x, y);
-            board.SetPixel(x, y, Color{glm::mix(engine::Vec3(ground), engine::Vec3(pixel), keep), 1});
+            const engine::Vec3 kept = glm::mix(engine::Vec3(ground), engine::Vec3(pixel), keep);
+            board.SetPixel(x, y, Color{kept, 1.0f});
         }
     }
 }

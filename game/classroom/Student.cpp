@@ -70,7 +70,7 @@ void Student::HideArrow() {
 void Student::Awake() {
     if (const engine::Transform* parent = transform().parent();
         parent && static_cast<int>(parent->children().size()) > MarkerChildIndex) {
-        arrow = engine::Ref<engine::GameObject>(&parent->children()[MarkerChildIndex]->gameObject());
+        arrow = &parent->children()[MarkerChildIndex]->gameObject();
     }
     anim = engine::Ref<engine::Animator>(gameObject().GetComponent<engine::Animator>());
     initialLocalPos = transform().localPosition;

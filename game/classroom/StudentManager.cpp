@@ -39,7 +39,8 @@ void StudentManager::SpawnStudents() {
 void StudentManager::Seat(engine::Transform& seat) {
     const engine::Template* model =
         studentPrefab[engine::Random::Range(0, static_cast<int>(studentPrefab.size()))];
-    engine::GameObject& clone = scene().Instantiate(*model, seat.position(), seat.rotation(), &seat);
+    engine::GameObject& clone =
+        scene().Instantiate(*model, seat.position(), seat.rotation(), &seat);
     seated_.emplace_back(&clone);
     auto* student = clone.GetComponentInChildren<Student>(true);
     if (!student) {

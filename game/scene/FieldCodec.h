@@ -72,7 +72,9 @@ struct FieldCodec<uint32_t> : PlainCodec<uint32_t> {
     static uint32_t Parse(const json& value, ParseContext& context) {
         const bool fits = value.is_number_unsigned() &&
                           value.get<uint64_t>() <= std::numeric_limits<uint32_t>::max();
-        if (!fits) context.Fail("expected a whole number from 0 to 4294967295, not " + value.dump());
+        if (!fits) {
+            context.Fail("expected a whole number from 0 to 4294967295, not " + value.dump());
+        }
         return value.get<uint32_t>();
     }
 };

@@ -119,7 +119,9 @@ TEST_F(ClassroomScenarioTest, WipeTheBoardAnswerThreeQuestionsReadTheResultAndLe
     TapControl("HUD/LevelEnd/ContinueButton");
     EXPECT_TRUE(log.Contains("TeleportPlayerBack(" + std::to_string(room) + ")",
                              engine::LogLevel::Info));
-    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    for (const auto& line : log.lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
 }
 
 }  // namespace

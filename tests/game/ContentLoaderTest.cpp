@@ -40,6 +40,7 @@ struct Probe : engine::Component {
     };
 
     int count = 7;
+    uint32_t mask = 0;
     float speed = 1.5f;
     bool loud = false;
     std::string label = "unset";
@@ -60,6 +61,7 @@ struct Probe : engine::Component {
 
     static void Fields(game::FieldTable<Probe>& table) {
         table.Add("count", &Probe::count);
+        table.Add("mask", &Probe::mask);
         table.Add("speed", &Probe::speed);
         table.Add("loud", &Probe::loud);
         table.Add("label", &Probe::label);
@@ -185,7 +187,8 @@ TEST_F(ContentLoaderTest, SetsAFieldOfEveryKind) {
       "templates": {"Pupil": {}},
       "objects": [
         {"name": "A", "components": [{"type": "Probe",
-          "count": -3, "speed": 2, "loud": true, "label": "hello", "offset": [1, 2],
+          "count": -3, "mask": 4294967295, "speed": 2, "loud": true, "label": "hello",
+          "offset": [1, 2],
           "target": [1, 2, 3], "tint": "#FF800040", "shade": [0.5, 0.25, 0], "mood": "Cross",
           "other": "B", "anchor": "B/Seat", "partner": "B", "group": ["B", "B/Seat"],
           "points": [[0, 0, 1], 4], "seats": [{"place": "B/Seat", "row": 2}, {}],
@@ -197,6 +200,7 @@ TEST_F(ContentLoaderTest, SetsAFieldOfEveryKind) {
     GameObject& b = At("B");
     GameObject& seat = At("B/Seat");
     EXPECT_EQ(a.count, -3);
+    EXPECT_EQ(a.mask, 0xFFFFFFFFu);
     EXPECT_EQ(a.speed, 2.0f);
     EXPECT_TRUE(a.loud);
     EXPECT_EQ(a.label, "hello");
@@ -302,6 +306,9 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
          a + "unknown component type \"Robot\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1.5}]}]})",
          a + "component \"Probe\": field \"count\": expected an int, not 1.5"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mask": -4}]}]})",
+         a + "component \"Probe\": field \"mask\": expected a whole number from 0 to "
+             "4294967295, not -4"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": "#12"}]}]})",
          a + "component \"Probe\": field \"tint\": expected \"#RRGGBB\", \"#RRGGBBAA\" or "
              "[r, g, b, a], not \"#12\""},

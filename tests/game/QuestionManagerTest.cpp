@@ -79,7 +79,8 @@ TEST_F(QuestionManagerTest, AnEmptyBankIsReportedAndAsksNothing) {
     questions->questions.clear();
     engine::LogCapture log;
     questions->InitializeClassRoomQuestions();
-    EXPECT_TRUE(log.Contains("QuestionManager: the question bank is empty", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("QuestionManager: the question bank is empty", engine::LogLevel::Error));
 }
 
 // Accepting three answers: the rating, the face and the result line follow the right ones.

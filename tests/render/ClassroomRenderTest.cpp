@@ -133,7 +133,8 @@ TEST_F(ClassroomRenderTest, AStudentStandsToAnswerAndTheLessonEndsOnItsResult) {
     EXPECT_GT(answering.Brightness(400, 60, 880, 220), 0.7f) << "the answer check's light panel";
 
     // The questions are asked from the room view the board's flight back ends on.
-    camera->transform().SetPositionAndRotation(Board(0).paths.front(), engine::math::Euler(0, 0, 0));
+    camera->transform().SetPositionAndRotation(Board(0).paths.front(),
+                                               engine::math::Euler(0, 0, 0));
     Take("room-view", 2);
     for (int question = 0; question < 3; ++question) {
         Tap(*RaisedHands().front());

@@ -41,7 +41,8 @@ protected:
         scene.Load([this](engine::Scene& s) {
             game::SchoolScene::Build(s);
             // The teacher's pieces the lesson reads, as the avatar and the pick will give them.
-            auto& pick = s.CreateObject("CharacterSelection").AddComponent<game::CharacterSelection>();
+            auto& pick =
+                s.CreateObject("CharacterSelection").AddComponent<game::CharacterSelection>();
             happy = std::make_shared<engine::Material>("Teacher Happy");
             sad = std::make_shared<engine::Material>("Teacher Sad");
             pick.teacherExpression = {happy, sad};
