@@ -60,7 +60,9 @@ TEST_F(QuestionManagerTest, WrongAnswersComeOnceEachAndTheRightOneByTheFourthTap
         rightFirst += tap == 1;
         rightFourth += tap == 4;
         // Once it has been handed out, only the unused wrong answers are left, then "4" again.
-        if (tap == 1) EXPECT_NE(questions->GetRandomAnswer(), "4");
+        if (tap == 1) {
+            EXPECT_NE(questions->GetRandomAnswer(), "4");
+        }
     }
     EXPECT_GT(rightFirst, 70);
     EXPECT_LT(rightFirst, 130);
