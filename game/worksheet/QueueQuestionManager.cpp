@@ -13,6 +13,8 @@ void QueueQuestionManager::SelectQuestionCategory(int catergory) {
 
 void QueueQuestionManager::StartStatementQA() { engine::Log::Info("StartStatementQA"); }
 
+void QueueQuestionManager::RotateClass2Cam() { engine::Log::Info("RotateClass2Cam"); }
+
 void QueueQuestionManager::Awake() { ServiceLocator::Register(this); }
 
 void QueueQuestionManager::OnDestroy() { ServiceLocator::Unregister<QueueQuestionManager>(); }

@@ -41,6 +41,8 @@ public:
     // 0 statement, 1 drawing, 2 side-image worksheets.
     void SelectQuestionCategory(int catergory);
     void StartStatementQA();
+    // The closing view of a lesson in academic room 2; ends by showing the result panel.
+    void RotateClass2Cam();
 
     void Awake() override;
     void OnDestroy() override;

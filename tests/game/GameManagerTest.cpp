@@ -166,6 +166,8 @@ private:
         ui->fourSectionBar = Child(s, "FourSectionBar", hud, false);
         ui->levelStartPanel = Child(s, "LevelStartPanel", hud, false);
         ui->startBlackBoardErase = Child(s, "StartBlackBoardErase", hud, false);
+        ui->questionPanel = Child(s, "QuestionPanel", hud, false);
+        ui->progressBarPanel = Child(s, "ProgressBarPanel", hud, false);
         GameObject& tutorial = Child(s, "TutorialPanel", hud, false);
         ui->tutorialPanel = tutorial;
         for (int page = 0; page < 7; ++page) {
@@ -184,6 +186,7 @@ private:
                                        std::make_shared<engine::Material>("Sad")};
         students = &s.CreateObject("StudentManager").AddComponent<game::StudentManager>();
         questions = &s.CreateObject("QuestionManager").AddComponent<game::QuestionManager>();
+        questions->questions = {{"What is 1 + 1?", {"2", "3"}, "2"}};
         queue = &s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
         s.CreateObject("QueueQuestionManager").AddComponent<game::QueueQuestionManager>();
         s.CreateObject("HallManager").AddComponent<game::HallManager>();
@@ -431,10 +434,10 @@ TEST_P(LevelStartTest, WritesThePromptAndStartsTheActivitysManager) {
 INSTANTIATE_TEST_SUITE_P(
     ByEntryPoint, LevelStartTest,
     ::testing::Values(
-        LevelStart{0, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
+        LevelStart{0, true, "Ask The Students", {"QUESTION: What is 1 + 1?", "ClassRoom"}},
         LevelStart{1, false, "Call The Students",
                    {"StartStatementQA", "MoveCurrentToInitial", "Worksheet"}},
-        LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
+        LevelStart{2, true, "Ask The Students", {"QUESTION: What is 1 + 1?", "ClassRoom"}},
         LevelStart{3, true, "Monitor The Hallway", {"InitializeHallwayModule"}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
@@ -700,7 +703,7 @@ TEST_F(GameManagerTest, TheBindingsCallTheirOperations) {
     engine::LogCapture log;
 
     run("GameManager.StartLevel");
-    EXPECT_EQ(Texts(log), (Lines{"InitializeClassRoomQuestions", "ClassRoom"}));
+    EXPECT_EQ(Texts(log), (Lines{"QUESTION: What is 1 + 1?", "ClassRoom"}));
     ui->tutorialPanel->SetActive(true);
     run("GameManager.HideTutorialPanel");
     EXPECT_FALSE(ui->tutorialPanel->activeSelf());
