@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
@@ -152,11 +153,14 @@ void SchoolScene::Build(engine::Scene& scene) {
     static constexpr std::string_view files[] = {"school.json", "hud.json",     "avatar.json",
                                                  "teacher.json", "classroom.json", "shop.json",
                                                  "exam.json"};
+    std::vector<std::filesystem::path> found;
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.
-        loader.Load(scene, file.empty() ? std::filesystem::path("content") / name : file);
+        found.push_back(file.empty() ? std::filesystem::path("content") / name : file);
     }
+    // The avatar names the classroom's boards, which name the avatar's camera.
+    loader.LoadAll(scene, found);
 }
 
 }  // namespace game

@@ -24,11 +24,12 @@ using engine::Vec3;
 
 class BlackboardEraserTest : public test::ClassroomSceneTest {
 protected:
-    BlackboardEraserTest() {
-        camera = engine::Camera::main();
-        // In front of room 0's board, level with it, as the turn to the board leaves it.
-        camera->transform().SetPositionAndRotation(Vec3{-6.0f, -4.0f, 5.6f},
-                                                   engine::math::Euler(0, 0, 0));
+    BlackboardEraserTest() { camera = engine::Camera::main(); }
+
+    // In room 0, the camera turned to its board as the erase-start control turns it.
+    void ArriveAtTheBoard() {
+        Arrive(0);
+        TurnToBoard(0);
     }
 
     Vec2 OnScreen(const Vec3& world) const { return Vec2(camera->WorldToScreenPoint(world)); }
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(BlackboardEraserTest, TheBoardsRayReportsWhereOnThePictureItLands) {
-    Arrive(0);
+    ArriveAtTheBoard();
     struct Case {
         float u, v;
     };
@@ -80,27 +81,42 @@ TEST_F(BlackboardEraserTest, TheBoardsRayReportsWhereOnThePictureItLands) {
 }
 
 TEST_F(BlackboardEraserTest, EachBoardWipesItsOwnCopyOfThePicture) {
-    Arrive(0);
+    ArriveAtTheBoard();
     auto& first = Board(0);
     auto& second = Board(1);
-    const auto authored =
-        game::SchoolScene::Assets().material("boardDefault")->mainTexture;
+    // The teacher's pictures, as the pick hands them to the boards.
+    std::vector<std::shared_ptr<engine::Texture2D>> pictures;
+    for (const auto& material : selection->femaleTeacherBlackBoardMAT) {
+        pictures.push_back(material->mainTexture);
+    }
     ASSERT_NE(first.editableTexture, nullptr);
     EXPECT_GE(first.editableTexture->width(), 1024);
     EXPECT_GE(first.editableTexture->height(), 512);
     EXPECT_NE(first.editableTexture, second.editableTexture);
-    EXPECT_NE(first.editableTexture, authored);
     EXPECT_EQ(first.boardRenderer->sharedMaterial()->mainTexture, first.editableTexture);
+    const int width = first.editableTexture->width();
+    const auto authoredAt = [width](const game::BlackboardEraser& board, int x, int y) {
+        return board.originalPixels[static_cast<size_t>(y * width + x)];
+    };
+    for (const auto* board : {&first, &second}) {
+        EXPECT_TRUE(std::ranges::any_of(pictures, [board](const auto& picture) {
+            return picture->GetPixels32() == board->originalPixels;
+        })) << "each board wipes one of the teacher's pictures";
+    }
+    std::vector<Color32> before;
+    for (const auto& picture : pictures) before.push_back(picture->GetPixel32(300, 300));
 
     first.ApplyEraserCircle(300, 300);
     EXPECT_EQ(first.editableTexture->GetPixel32(300, 300), (Color32{0, 0, 0, 0}));
-    EXPECT_EQ(second.editableTexture->GetPixel32(300, 300), authored->GetPixel32(300, 300));
-    EXPECT_EQ(authored->GetPixel32(300, 300).a, 255);
+    EXPECT_EQ(second.editableTexture->GetPixel32(300, 300), authoredAt(second, 300, 300));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(pictures[i]->GetPixel32(300, 300), before[i]) << "picture " << i;
+    }
 }
 
 // The disc reaches offsets -20 to 19 within distance 20; a stamp at an edge keeps inside.
 TEST_F(BlackboardEraserTest, TheDiscClearsOffsetsWithinItsRadiusAndStaysInsideTheTexture) {
-    Arrive(0);
+    ArriveAtTheBoard();
     auto& board = Board(0);
     const engine::Texture2D& texture = *board.editableTexture;
     ASSERT_TRUE(board.ApplyEraserCircle(500, 250));
@@ -134,7 +150,7 @@ TEST_F(BlackboardEraserTest, TheDiscClearsOffsetsWithinItsRadiusAndStaysInsideTh
 // A long wipe: the count kept stroke by stroke agrees with counting the whole texture, every
 // frame, until the board finishes by itself.
 TEST_F(BlackboardEraserTest, AScriptedWipeFinishesTheBoardAndKeepsTheCountExact) {
-    Arrive(0);
+    ArriveAtTheBoard();
     auto& board = Board(0);
     std::vector<Vec2> path{DusterOnScreen()};
     for (int row = 0; row < 14; ++row) {
@@ -174,7 +190,7 @@ TEST_F(BlackboardEraserTest, AScriptedWipeFinishesTheBoardAndKeepsTheCountExact)
 
 TEST_F(BlackboardEraserTest, AnAlmostClearBoardFinishesOnTheFirstFrameOfDragging) {
     GiveBoardPicture(MostlyClear(1000));
-    Arrive(0);
+    ArriveAtTheBoard();
     auto& board = Board(0);
     EXPECT_FLOAT_EQ(board.ClearedFraction(), 0.8f);
     engine::ScriptedInput script;
@@ -188,7 +204,7 @@ TEST_F(BlackboardEraserTest, AnAlmostClearBoardFinishesOnTheFirstFrameOfDragging
 
 TEST_F(BlackboardEraserTest, ReleasingAfterTheFinishLeavesTheDusterUntilTheBoardIsReset) {
     GiveBoardPicture(MostlyClear(1000));
-    Arrive(0);
+    ArriveAtTheBoard();
     auto& board = Board(0);
     const Vec3 rest = board.dusterStartPos->position();
     engine::ScriptedInput script;
@@ -209,7 +225,7 @@ TEST_F(BlackboardEraserTest, ReleasingAfterTheFinishLeavesTheDusterUntilTheBoard
 
 // A drag released before the finish sends the duster home with a small overshoot.
 TEST_F(BlackboardEraserTest, ReleasingMidWipeReturnsTheDusterAndStopsTheDust) {
-    Arrive(0);
+    ArriveAtTheBoard();
     auto& board = Board(0);
     const Vec3 rest = board.dusterStartPos->position();
     engine::ScriptedInput script;
@@ -227,7 +243,7 @@ TEST_F(BlackboardEraserTest, TheFirstFinishedBoardShowsTheTutorialAndLaterOnesTh
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "first board" : "later board");
         GiveBoardPicture(MostlyClear(1000));
-        Arrive(0);
+        ArriveAtTheBoard();
         ui->tutorialPanel->SetActive(false);
         ui->levelStartPanel->SetActive(false);
         engine::ScriptedInput script;
@@ -243,16 +259,30 @@ TEST_F(BlackboardEraserTest, TheFirstFinishedBoardShowsTheTutorialAndLaterOnesTh
     }
 }
 
+// The turn ends at the room's board view, with the whole board in sight and the banner up.
 TEST_F(BlackboardEraserTest, TheTurnToTheBoardShowsTheBarAndTheCleaningBanner) {
     Arrive(0);
-    engine::Transform& view = camera->transform();
-    view.SetPositionAndRotation(Vec3{-6.0f, -4.3f, 4.6f}, engine::math::Euler(0, 180, 0));
     Board(0).RotateCamera();
     EXPECT_TRUE(ui->progressBarPanel->activeSelf());
-    RunFrames(75);
-    EXPECT_NEAR(view.localPosition.y, -4.0f, 1e-4f);
-    EXPECT_NEAR(view.localPosition.z, 5.6f, 1e-4f);
-    EXPECT_LT(engine::math::Angle(view.localRotation, engine::math::Euler(0, 0, 0)), 0.01f);
+    RunFrames(TurnFrames);
+    const engine::Transform& view = camera->transform();
+    const engine::Transform& boardView = Find("School/Classroom1/Views/Board")->transform();
+    EXPECT_LT(glm::distance(view.position(), boardView.position()), 1e-3f);
+    EXPECT_LT(engine::math::Angle(view.rotation(), boardView.rotation()), 0.01f);
+    for (const float u : {0.0f, 1.0f}) {
+        for (const float v : {0.0f, 1.0f}) {
+            const engine::Transform& board = Board(0).transform();
+            const Vec3 corner = board.position() +
+                                board.rotation() * (Vec3{u - 0.5f, v - 0.5f, 0.0f} *
+                                                    board.lossyScale());
+            const Vec3 seen = camera->WorldToViewportPoint(corner);
+            EXPECT_GT(seen.z, 0.0f);
+            EXPECT_GT(seen.x, 0.0f);
+            EXPECT_LT(seen.x, 1.0f);
+            EXPECT_GT(seen.y, 0.0f);
+            EXPECT_LT(seen.y, 1.0f);
+        }
+    }
     EXPECT_EQ(ui->currentActivityText->text, "Clean the Board");
     EXPECT_TRUE(ui->activityPanel->activeSelf());
 
@@ -260,6 +290,22 @@ TEST_F(BlackboardEraserTest, TheTurnToTheBoardShowsTheBarAndTheCleaningBanner) {
     engine::LogCapture log;
     Board(0).RotateCamera();
     EXPECT_TRUE(log.Contains("Camera reference is NULL", engine::LogLevel::Error));
+}
+
+// The flight back ends where the lesson is asked: the teacher's head, facing the class.
+TEST_F(BlackboardEraserTest, TheFlightBackEndsAtTheTeachersHeadFacingTheClass) {
+    GiveBoardPicture(MostlyClear(1000));
+    ArriveAtTheBoard();
+    engine::ScriptedInput script;
+    script.Tap(DusterOnScreen());
+    RunFrames(150);
+    const engine::Transform& view = camera->transform();
+    // Within the capsule's skin above the floor.
+    EXPECT_LT(glm::distance(view.position(), player->transform().GetChild(0)->position()), 0.05f);
+    EXPECT_LT(engine::math::Angle(view.rotation(), engine::math::Identity), 0.01f);
+    for (const auto& student : students->students) {
+        EXPECT_TRUE(WhereSeen(*student)) << student->transform().parent()->gameObject().name;
+    }
 }
 
 }  // namespace

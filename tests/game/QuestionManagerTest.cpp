@@ -108,7 +108,7 @@ TEST_P(LessonResultTest, ThreeAcceptedAnswersFillTheBarAndRateTheLesson) {
     for (bool right : lesson.right) {
         auto raised = RaisedHands();
         ASSERT_GE(raised.size(), 3u);
-        Tap(*raised.front());
+        ASSERT_TRUE(Tap(*raised.front()));
         questions->lastAnswer =
             right ? questions->currentQuestion.correctAnswer : std::string("not it");
         questions->CorrectAnswer();
@@ -148,7 +148,7 @@ TEST_F(QuestionManagerTest, RejectingWrongAnswersUntilNoHandIsLeftFinishesTheQue
     ASSERT_EQ(students->studentRaiseHand, static_cast<int>(raised.size()));
     engine::LogCapture log;
     for (size_t i = 0; i < raised.size(); ++i) {
-        Tap(*raised[i]);
+        ASSERT_TRUE(Tap(*raised[i]));
         questions->lastAnswer = "not it";
         questions->InCorrectAnswer();
         EXPECT_FALSE(raised[i]->isHandRaised) << "a rejected student can be tapped again";
@@ -170,7 +170,7 @@ TEST_F(QuestionManagerTest, RejectingWrongAnswersUntilNoHandIsLeftFinishesTheQue
 TEST_F(QuestionManagerTest, RejectingARightAnswerCostsTheQuestionAndEarnsNothing) {
     Arrive(0);
     StartQuestions();
-    Tap(*RaisedHands().front());
+    ASSERT_TRUE(Tap(*RaisedHands().front()));
     questions->lastAnswer = questions->currentQuestion.correctAnswer;
     engine::LogCapture log;
     questions->InCorrectAnswer();
@@ -190,7 +190,7 @@ TEST_F(QuestionManagerTest, TheClassroomTwoEndingTakesTheWorksheetCameraPath) {
     const engine::Vec3 before = rig.localPosition;
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i) {
-        Tap(*RaisedHands().front());
+        ASSERT_TRUE(Tap(*RaisedHands().front()));
         questions->CorrectAnswer();
         RunFrames(8);
     }
@@ -203,22 +203,28 @@ TEST_F(QuestionManagerTest, TheClassroomTwoEndingTakesTheWorksheetCameraPath) {
     EXPECT_FALSE(player->canIntract);
 }
 
+// From the teacher's head, where the lesson is asked, to the room's closing view, where the
+// class sees the teacher in front of the board.
 TEST_F(QuestionManagerTest, TheOtherRoomsEndWithTheCameraTurnedToTheTeacher) {
     Arrive(2);
     engine::Transform& rig = *questions->mainCam;
-    rig.localPosition = {18.0f, -4.3f, 2.0f};
-    rig.localRotation = engine::math::Euler(0, 0, 0);
     StartQuestions();
     for (int i = 0; i < 3; ++i) {
-        Tap(*RaisedHands().front());
+        ASSERT_TRUE(Tap(*RaisedHands().front()));
         questions->CorrectAnswer();
         RunFrames(8);
     }
     ASSERT_TRUE(RunUntilResult());
-    EXPECT_NEAR(rig.localPosition.x, 18.0f, 1e-4f);
-    EXPECT_NEAR(rig.localPosition.y, -4.0f, 1e-4f);
-    EXPECT_NEAR(rig.localPosition.z, 5.0f, 1e-4f);
-    EXPECT_LT(engine::math::Angle(rig.localRotation, engine::math::Euler(15, 180, 0)), 0.01f);
+    const engine::Transform& end = Find("School/Science/Views/End")->transform();
+    EXPECT_LT(glm::distance(rig.position(), end.position()), 1e-3f);
+    EXPECT_LT(engine::math::Angle(rig.rotation(), end.rotation()), 0.01f);
+    // The teacher stands in view, in front of the board.
+    const engine::Vec3 teacher = player->transform().position() + engine::Vec3(0, 1.6f, 0);
+    const engine::Vec3 seen = Camera().WorldToViewportPoint(teacher);
+    EXPECT_GT(seen.z, 0.0f);
+    EXPECT_NEAR(seen.x, 0.5f, 0.05f);
+    EXPECT_GT(seen.y, 0.3f);
+    EXPECT_LT(seen.y, 0.9f);
 }
 
 TEST_F(QuestionManagerTest, TheClosingViewNeedsItsCameraAndResultPanel) {

@@ -1,22 +1,25 @@
 #pragma once
-// ClassroomSceneTest: the real school, headless, with the classroom lesson's pieces at hand.
-// The teacher's arrival and tap are played here the way the avatar does them (seat the class,
-// show the boards, take the tapped student's answer), so the lesson runs on its own parts.
+// ClassroomSceneTest: the real school, headless, with the female teacher picked on an earlier
+// run, and the classroom lesson's pieces at hand. Arrive walks the teacher in through the real
+// room transition; Tap is a finger on a student where the camera draws it.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/math/Rotation.h"
-#include "engine/render/Animator.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/appearance/CharacterSelection.h"
+#include "game/autoplay/ScriptedPlayer.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/classroom/BlackboardEraser.h"
 #include "game/classroom/QuestionManager.h"
@@ -24,6 +27,7 @@
 #include "game/classroom/StudentManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/flow/StoredKeys.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
 #include "support/SceneTest.h"
@@ -34,34 +38,28 @@ inline constexpr const char* ClassroomRooms[] = {"Classroom1", "Classroom2", "Sc
 
 class ClassroomSceneTest : public SceneTest {
 protected:
+    // One second of the room transition and its first frame in the room.
+    static constexpr int ArrivalFrames = 61;
+    // The turn to the board, 1.2 s, and a frame for its end.
+    static constexpr int TurnFrames = 75;
+    // Where a seated student is tapped: the chest, above the desk.
+    static constexpr float ChestHeight = 0.85f;
+
     // `seed` decides the day, and with it the room of the lesson.
     explicit ClassroomSceneTest(uint32_t seed = 3) {
         game::ServiceLocator::Clear();
         engine::Random::Seed(seed);
-        scene.Load([this](engine::Scene& s) {
-            game::SchoolScene::Build(s);
-            // The teacher's pieces the lesson reads, as the avatar and the pick will give them.
-            auto& pick =
-                s.CreateObject("CharacterSelection").AddComponent<game::CharacterSelection>();
-            happy = std::make_shared<engine::Material>("Teacher Happy");
-            sad = std::make_shared<engine::Material>("Teacher Sad");
-            pick.teacherExpression = {happy, sad};
-            auto& face = s.CreateObject("TeacherFace");
-            face.AddComponent<engine::SkinnedMeshRenderer>();
-            teacherFace = &face;
-        });
+        engine::Settings::SetInt(game::StoredKeys::CHARACTER_INDEX_KEY, 0);
+        scene.Load(&game::SchoolScene::Build);
         RunFrames(1);
         questions = Service<game::QuestionManager>();
         students = Service<game::StudentManager>();
         ui = Service<game::GameUiManager>();
         player = Service<game::PlayerMovement>();
         planner = Service<game::GameManager>();
-        player->faceMaterial = teacherFace;
-        player->playerFbx = &scene.CreateObject("TeacherModel");
-        for (const char* room : ClassroomRooms) {
-            player->blackBoard.emplace_back(Find(std::string("School/") + room +
-                                                 "/Blackboard/ChalkBoard"));
-        }
+        selection = Service<game::CharacterSelection>();
+        happy = selection->teacherExpression.at(0);
+        sad = selection->teacherExpression.at(1);
     }
     ~ClassroomSceneTest() override { game::ServiceLocator::Clear(); }
 
@@ -84,18 +82,28 @@ protected:
     }
 
     game::BlackboardEraser& Board(int room) {
-        return *player->blackBoard[room]->GetComponent<game::BlackboardEraser>();
+        auto* board = player->blackBoard.at(room)->GetComponent<game::BlackboardEraser>();
+        if (!board) throw std::runtime_error("blackBoard entry without a BlackboardEraser");
+        return *board;
     }
 
-    // The classroom arrival in `room`: the planner's seats, the class seated, the boards shown.
+    engine::Camera& Camera() const { return *engine::Camera::main(); }
+
+    // The planner on the lesson in `room`, and the teacher carried in by the room transition:
+    // the class seated, the boards shown, the view at the teacher's head.
     void Arrive(int room) {
-        planner->entryPointIndex = room;
+        planner->currentActivity = game::GameManager::ActivityType::Classroom;
         planner->isClassRoom = true;
+        planner->entryPointIndex = room;
         planner->ApplyRoomSetup(room);
-        students->SpawnStudents();
-        for (const auto& board : player->blackBoard) board->SetActive(true);
-        player->canIntract = true;
-        RunFrames(1);
+        player->TeleportPlayer(room);
+        RunFrames(ArrivalFrames);
+    }
+
+    // The erase-start control's turn of the camera to the board.
+    void TurnToBoard(int room) {
+        Board(room).RotateCamera();
+        RunFrames(TurnFrames);
     }
 
     // The start control of the level-start panel, then the hands' delay.
@@ -104,14 +112,20 @@ protected:
         RunFrames(8);
     }
 
-    // The teacher's tap on a raised hand: the student stands and answers, the check opens.
-    void Tap(game::Student& student) {
-        player->newStudent = &student;
-        student.HideArrow();
-        if (student.anim) student.anim->Play("Standup");
-        student.Answer();
-        ui->answerCheckPanel->SetActive(true);
-        player->canIntract = false;
+    // Where `student` is drawn, if on screen.
+    std::optional<engine::Vec2> WhereSeen(const game::Student& student) const {
+        return game::ScriptedPlayer::WhereSeen(
+            student.transform().position() + engine::Vec3(0.0f, ChestHeight, 0.0f), Camera());
+    }
+
+    // A finger tap on `student` where it is drawn; true when the teacher picked it.
+    bool Tap(const game::Student& student) {
+        const auto at = WhereSeen(student);
+        if (!at) return false;
+        engine::ScriptedInput finger;
+        finger.Tap(*at);
+        RunFrames(2);
+        return player->newStudent.Get() == &student;
     }
 
     std::vector<game::Student*> RaisedHands() const {
@@ -131,7 +145,7 @@ protected:
     }
 
     std::shared_ptr<engine::Material> TeacherFace() const {
-        return teacherFace->GetComponent<engine::SkinnedMeshRenderer>()->sharedMaterial();
+        return player->faceMaterial->GetComponent<engine::SkinnedMeshRenderer>()->sharedMaterial();
     }
 
     game::QuestionManager* questions = nullptr;
@@ -139,7 +153,7 @@ protected:
     game::GameUiManager* ui = nullptr;
     game::PlayerMovement* player = nullptr;
     game::GameManager* planner = nullptr;
-    engine::GameObject* teacherFace = nullptr;
+    game::CharacterSelection* selection = nullptr;
     std::shared_ptr<engine::Material> happy, sad;
 };
 
