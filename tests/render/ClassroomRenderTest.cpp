@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,6 +40,20 @@ struct Shot {
         }
         return count ? sum / count : 0.0f;
     }
+
+    // The share of a block's pixels bright enough to be chalk on the dark board.
+    float ChalkShare(int x0, int y0, int x1, int y1) const {
+        int chalk = 0, count = 0;
+        for (int y = y0; y < y1; ++y) {
+            const size_t row = static_cast<size_t>(height - 1 - y) * width;
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = &rgba[(row + x) * 4];
+                chalk += (p[0] + p[1] + p[2]) / (3.0f * 255.0f) > 0.25f;
+                ++count;
+            }
+        }
+        return count ? static_cast<float>(chalk) / count : 0.0f;
+    }
 };
 
 class ClassroomRenderTest : public test::ClassroomSceneTest {
@@ -46,12 +61,19 @@ protected:
     ClassroomRenderTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::Screen::SetSize(Width, Height);
-        // Past the loading screen, with the teacher picked and the rating asked for already.
+        // Past the loading screen and the menu, with the rating asked for already.
         RunFrames(5 * 60 + 2);
-        ui->characterSelectionPanel->SetActive(false);
+        ui->mainMenuPanel->SetActive(false);
         engine::Settings::SetInt(game::StoredKeys::FEEDBACK_SHOWN_KEY, 1);
         camera = engine::Camera::main();
-        camera->fieldOfView = 60.0f;
+    }
+
+    // The teacher carried into room 0, with the fade cleared from the view.
+    void ArriveInView() {
+        Arrive(0);
+        for (int frame = 0; frame < 180 && ui->fadeScreenPanel->activeSelf(); ++frame) {
+            RunFrames(1);
+        }
     }
 
     // `frames` more frames in the window; the last one is saved as classroom-<name>.png.
@@ -86,10 +108,9 @@ protected:
 };
 
 TEST_F(ClassroomRenderTest, TheBoardLosesItsChalkWhereTheDusterPassed) {
-    camera->transform().SetPositionAndRotation(Vec3{-6.0f, -4.0f, 5.8f},
-                                               engine::math::Euler(0, 0, 0));
-    Arrive(0);
-    ui->progressBarPanel->SetActive(true);
+    ArriveInView();
+    ui->tutorialPanel->SetActive(false);
+    TurnToBoard(0);
     const Shot before = Take("board-before", 3);
 
     // Strokes back and forth over the upper half, the finger still down at the end.
@@ -104,40 +125,43 @@ TEST_F(ClassroomRenderTest, TheBoardLosesItsChalkWhereTheDusterPassed) {
                 .Wait(1);
         }
     }
-    const Shot after = Take("board-half-wiped", 2 + Rows * (Steps + 1) + 2);
+    Take("board-half-wiped", 2 + Rows * (Steps + 1) + 2);
     ASSERT_FALSE(Board(0).isDone);
     ASSERT_TRUE(Board(0).isDraggingDuster);
+    // Let go: the duster goes home and its dust with it, leaving the board to be read.
+    script.Release();
+    const Shot after = Take("board-wiped-band", 30);
 
-    // The wiped band holds less chalk; the band below it is as it was.
-    const Vec2 wipedLow = BoardPoint(0.15f, 0.62f), wipedHigh = BoardPoint(0.85f, 0.92f);
-    const Vec2 keptLow = BoardPoint(0.15f, 0.1f), keptHigh = BoardPoint(0.55f, 0.3f);
-    const auto band = [](const Shot& shot, Vec2 low, Vec2 high) {
-        return shot.Brightness(int(low.x), int(low.y), int(high.x), int(high.y));
+    // The wiped band lost its chalk; the band below it is as it was. The board faces the
+    // camera, so its low corner on screen may be either end of the band.
+    const auto band = [this](const Shot& shot, float v0, float v1) {
+        const Vec2 a = BoardPoint(0.15f, v0), b = BoardPoint(0.85f, v1);
+        return shot.ChalkShare(int(std::min(a.x, b.x)), int(std::min(a.y, b.y)),
+                               int(std::max(a.x, b.x)), int(std::max(a.y, b.y)));
     };
-    EXPECT_LT(band(after, wipedLow, wipedHigh), band(before, wipedLow, wipedHigh) - 0.02f);
-    EXPECT_NEAR(band(after, keptLow, keptHigh), band(before, keptLow, keptHigh), 0.01f);
+    EXPECT_GT(band(before, 0.62f, 0.92f), 0.01f) << "chalk to wipe";
+    EXPECT_LT(band(after, 0.62f, 0.92f), band(before, 0.62f, 0.92f) * 0.3f);
+    EXPECT_NEAR(band(after, 0.1f, 0.3f), band(before, 0.1f, 0.3f), 0.002f);
 }
 
+// From the teacher's view, where the questions are asked: the class in front, hands up.
 TEST_F(ClassroomRenderTest, AStudentStandsToAnswerAndTheLessonEndsOnItsResult) {
-    // From the front of the room, over the teacher's desk, onto the class.
-    camera->transform().SetPositionAndRotation(Vec3{-6.0f, -3.9f, 9.0f},
-                                               engine::math::Euler(16, 180, 0));
-    Arrive(0);
+    ArriveInView();
+    ui->tutorialPanel->SetActive(false);
+    // As the wiped board's flight back leaves the room: the boards put away, the teacher shown.
     for (const auto& board : player->blackBoard) board->SetActive(false);
+    player->playerFbx->SetActive(true);
     StartQuestions();
     const auto raised = RaisedHands();
     ASSERT_GE(raised.size(), 3u);
     Take("hands-up", 20);
-    Tap(*raised[1]);
+    ASSERT_TRUE(Tap(*raised[1]));
     const Shot answering = Take("answering", 40);
     EXPECT_GT(answering.Brightness(400, 60, 880, 220), 0.7f) << "the answer check's light panel";
 
-    // The questions are asked from the room view the board's flight back ends on.
-    camera->transform().SetPositionAndRotation(Board(0).paths.front(),
-                                               engine::math::Euler(0, 0, 0));
-    Take("room-view", 2);
+    // That answer and two more taken as right.
     for (int question = 0; question < 3; ++question) {
-        Tap(*RaisedHands().front());
+        if (question > 0) ASSERT_TRUE(Tap(*RaisedHands().front()));
         questions->lastAnswer = questions->currentQuestion.correctAnswer;
         questions->CorrectAnswer();
         RunFrames(10);
