@@ -116,15 +116,15 @@ std::vector<GameObject*> ContentLoader::LoadAll(engine::Scene& scene,
                                                 const std::vector<std::filesystem::path>& files) {
     std::vector<std::unique_ptr<BuildContext>> pending;
     pending_ = &pending;
+    // A file that fails to load leaves the loader as it found it.
+    struct Done {
+        ContentLoader& loader;
+        ~Done() { loader.pending_ = nullptr; }
+    } done{*this};
     std::vector<GameObject*> roots;
-    try {
-        for (const auto& file : files) {
-            const auto made = Load(scene, file);
-            roots.insert(roots.end(), made.begin(), made.end());
-        }
-    } catch (...) {
-        pending_ = nullptr;
-        throw;
+    for (const auto& file : files) {
+        const auto made = Load(scene, file);
+        roots.insert(roots.end(), made.begin(), made.end());
     }
     pending_ = nullptr;
     for (const auto& build : pending) build->Finish();
