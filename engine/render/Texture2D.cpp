@@ -75,4 +75,30 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     std::copy(colors.begin(), colors.end(), pixels_.begin());
 }
 
+void Texture2D::Apply() { Apply(whole()); }
+
+void Texture2D::Apply(const Region& changed) {
+    const int left = std::max(changed.x, 0), bottom = std::max(changed.y, 0);
+    const int right = std::min(changed.x + changed.width, width_);
+    const int top = std::min(changed.y + changed.height, height_);
+    ++revision_;
+    changes_[revision_ % rememberedRevisions] = {left, bottom, right - left, top - bottom};
+}
+
+Texture2D::Region Texture2D::ChangedSince(uint64_t revision) const {
+    if (revision >= revision_) return {};
+    if (revision_ - revision > rememberedRevisions) return whole();
+    int left = width_, bottom = height_, right = 0, top = 0;
+    for (uint64_t r = revision + 1; r <= revision_; ++r) {
+        const Region& block = changes_[r % rememberedRevisions];
+        if (block.empty()) continue;
+        left = std::min(left, block.x);
+        bottom = std::min(bottom, block.y);
+        right = std::max(right, block.x + block.width);
+        top = std::max(top, block.y + block.height);
+    }
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
 }  // namespace engine

@@ -4,7 +4,11 @@
 // Pixels are stored row by row from the bottom row up ((0, 0) is the bottom-left corner), the
 // order GetPixels and SetPixels use and the order a GPU upload takes. Writes change the CPU
 // copy only; Apply() bumps `revision`, and a renderer uploads whenever the revision it last
-// uploaded differs. Share a texture as a std::shared_ptr<Texture2D>.
+// uploaded differs. Apply(region) says only that block changed, so a renderer that is a few
+// revisions behind can upload just the blocks since (ChangedSince) instead of the whole image;
+// a texture painted a little every frame stays cheap. Share a texture as a
+// std::shared_ptr<Texture2D>.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,11 +23,24 @@ class Texture2D {
 public:
     enum class FilterMode { Point, Bilinear };
     enum class WrapMode { Repeat, Clamp };
+    // A block of pixels: columns [x, x + width), rows [y, y + height).
+    struct Region {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+
+        bool empty() const { return width <= 0 || height <= 0; }
+        friend bool operator==(const Region&, const Region&) = default;
+    };
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
     // Also decides what GetPixel returns for coordinates outside the image.
     WrapMode wrapMode = WrapMode::Repeat;
+    // Smaller copies for distant, slanted views; rebuilt on every upload, so a texture
+    // rewritten often is cheaper without.
+    bool mipmaps = true;
 
     // A size below 1 is logged and made 1. The pixels start transparent black.
     Texture2D(int width, int height, std::string name = "");
@@ -49,8 +66,13 @@ public:
     void SetPixels(std::span<const Color> colors);
     void SetPixels32(std::span<const Color32> colors);
 
-    // Marks the pixels for upload.
-    void Apply() { ++revision_; }
+    // Marks every pixel for upload.
+    void Apply();
+    // Marks only `changed` (clipped to the image) for upload.
+    void Apply(const Region& changed);
+    // The smallest block holding every pixel marked after `revision`: empty when nothing was,
+    // the whole image when that lies further back than the texture remembers.
+    Region ChangedSince(uint64_t revision) const;
 
 private:
     int Index(int x, int y) const;
@@ -60,8 +82,13 @@ private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;
+    Region whole() const { return {0, 0, width_, height_}; }
+
     uint64_t revision_ = 0;
     uint64_t id_ = NextAssetId();
+    // The region of each of the last few revisions, by revision modulo the length.
+    static constexpr size_t rememberedRevisions = 16;
+    std::array<Region, rememberedRevisions> changes_{};
 };
 
 }  // namespace engine

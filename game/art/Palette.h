@@ -35,6 +35,8 @@ public:
     static constexpr engine::Color metal = HexColor(0x8F9499);
     static constexpr engine::Color chalkboard = HexColor(0x2F5D46);
     static constexpr engine::Color chalk = HexColor(0xF4F1E6);
+    // The bobbing marker over a raised hand.
+    static constexpr engine::Color marker = HexColor(0x3D8BF2);
     static constexpr engine::Color paper = HexColor(0xFFFBF0);
     static constexpr engine::Color plant = HexColor(0x6E9E4F);
     static constexpr engine::Color glow = HexColor(0xFFD86B);

@@ -94,17 +94,40 @@ std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std
         for (const json& object : *objects)
             recipes.push_back(ParseObject(object, context, "", nullptr));
     }
-    BuildContext build(fileName, scene, types_.bindings());
+    auto build = std::make_unique<BuildContext>(fileName, scene, types_.bindings());
     std::vector<GameObject*> roots;
     for (const auto& recipe : recipes) {
         engine::Transform* parent = nullptr;
         if (!recipe.parent.empty()) {
-            parent = build.Resolve<engine::Transform>(
+            parent = build->Resolve<engine::Transform>(
                 recipe.parent, fileName + ": object \"" + recipe.name + "\": field \"parent\"");
         }
-        roots.push_back(&Build(recipe, scene, parent, build));
+        roots.push_back(&Build(recipe, scene, parent, *build));
     }
-    build.Finish();
+    if (pending_) {
+        pending_->push_back(std::move(build));
+    } else {
+        build->Finish();
+    }
+    return roots;
+}
+
+std::vector<GameObject*> ContentLoader::LoadAll(engine::Scene& scene,
+                                                const std::vector<std::filesystem::path>& files) {
+    std::vector<std::unique_ptr<BuildContext>> pending;
+    pending_ = &pending;
+    // A file that fails to load leaves the loader as it found it.
+    struct Done {
+        ContentLoader& loader;
+        ~Done() { loader.pending_ = nullptr; }
+    } done{*this};
+    std::vector<GameObject*> roots;
+    for (const auto& file : files) {
+        const auto made = Load(scene, file);
+        roots.insert(roots.end(), made.begin(), made.end());
+    }
+    pending_ = nullptr;
+    for (const auto& build : pending) build->Finish();
     return roots;
 }
 

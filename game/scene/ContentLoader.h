@@ -21,8 +21,10 @@
 // the operations they call (engine/ui/BindingTable.h), found as registered services.
 //
 // Object paths ("School/Corridor/Door1") start at a root of the scene, so a file may refer to
-// its own objects, defined before or after, and to those of files loaded earlier; inside a
-// template they start at the template's root, named after the template.
+// its own objects, defined before or after, and to those of files loaded earlier; files loaded
+// together by LoadAll may also refer to those of the files after them (a "parent" still needs
+// an earlier one). Inside a template they start at the template's root, named after the
+// template.
 //
 // Errors. Anything wrong (malformed JSON, an unknown key, class, field, asset or template, a
 // wrong value, a path that leads nowhere, a bad binding) stops loading with a ContentError of
@@ -34,12 +36,14 @@
 //     scene.Load([&](engine::Scene& s) { loader.Load(s, "content/school.json"); });
 // Templates go into the library given; it must outlive every object that names one.
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/scene/BuildContext.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentAssets.h"
 #include "game/scene/ObjectSpec.h"
@@ -58,6 +62,10 @@ public:
     // The same for content already in memory; `fileName` names it in messages.
     std::vector<engine::GameObject*> LoadText(engine::Scene& scene, const std::string& fileName,
                                               std::string_view text);
+    // Loads `files` in order and resolves their references once all are built, so two files
+    // may refer to each other's objects.
+    std::vector<engine::GameObject*> LoadAll(engine::Scene& scene,
+                                             const std::vector<std::filesystem::path>& files);
 
 private:
     void AddTemplates(const nlohmann::json& templates, ParseContext& context);
@@ -70,6 +78,8 @@ private:
     const ComponentTypes& types_;
     ContentAssets assets_;
     TemplateLibrary& templates_;
+    // While LoadAll runs: the builds whose references wait for the last file.
+    std::vector<std::unique_ptr<BuildContext>>* pending_ = nullptr;
 };
 
 }  // namespace game

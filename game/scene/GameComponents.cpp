@@ -7,6 +7,7 @@
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
+#include "game/classroom/BlackboardEraser.h"
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
@@ -18,6 +19,7 @@
 #include "game/hallway/HallManager.h"
 #include "game/hallway/HallwayStudent.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/EffectLifetime.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
@@ -47,6 +49,9 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
     types.Add<Student>();
+    types.Add<StudentFigure>();
+    types.Add<BlackboardEraser>();
+    types.Add<EffectLifetime>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
     types.Add<QueueStudent>();
@@ -56,7 +61,6 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<CheatStudentManager>();
     types.Add<CheatStudent>();
     types.Add<CameraAimAndStudentRaycast>();
-    types.Add<StudentFigure>();
     types.Add<Figure>();
 }
 

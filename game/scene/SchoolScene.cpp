@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
@@ -41,16 +42,21 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("metal", Palette::metal);
         paint("chalkboard", Palette::chalkboard);
         paint("chalk", Palette::chalk);
+        paint("marker", Palette::marker);
         paint("paper", Palette::paper);
         paint("plant", Palette::plant);
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
+        // Wiped chalk shows the plain board behind.
         for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {
             for (const auto& board : kit.blackboards(teacher)) {
+                board->transparent = true;
                 made.emplace(board->name, board);
             }
         }
+        // The board before a teacher is chosen: each board erases its own copy of the picture.
+        made.emplace("boardDefault", kit.blackboards(ArtKit::femaleTeacherIndex).front());
         return made;
     }();
     return materials;
@@ -144,14 +150,17 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json",  "hud.json",  "avatar.json",
-                                                 "teacher.json", "shop.json", "exam.json",
-                                                 "worksheet.json"};
+    static constexpr std::string_view files[] = {"school.json",    "hud.json",  "avatar.json",
+                                                 "teacher.json",   "shop.json", "exam.json",
+                                                 "classroom.json", "worksheet.json"};
+    std::vector<std::filesystem::path> found;
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.
-        loader.Load(scene, file.empty() ? std::filesystem::path("content") / name : file);
+        found.push_back(file.empty() ? std::filesystem::path("content") / name : file);
     }
+    // The avatar names the classroom's boards, which name the avatar's camera.
+    loader.LoadAll(scene, found);
 }
 
 }  // namespace game

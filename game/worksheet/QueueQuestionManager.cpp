@@ -150,6 +150,7 @@ std::vector<engine::Ref<engine::Image>>* QueueQuestionManager::CheckBoxes(int ca
     }
 }
 
+
 void QueueQuestionManager::Awake() { ServiceLocator::Register(this); }
 
 void QueueQuestionManager::Start() {

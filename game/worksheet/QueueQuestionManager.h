@@ -125,6 +125,7 @@ public:
     void ResetQuestionBool();
     void StatementQALevelComplete();
     void LoadQAResult();
+    // The closing view of a lesson in academic room 2; ends by showing the result panel.
     void RotateClass2Cam();
 
     void Awake() override;

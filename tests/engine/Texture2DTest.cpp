@@ -81,4 +81,30 @@ TEST(Texture2DTest, ReadsOutsideFollowTheWrapMode) {
     }
 }
 
+// What a renderer a few revisions behind must upload again.
+TEST(Texture2DTest, ChangedSinceJoinsTheMarkedBlocksAndFallsBackToTheWholeImage) {
+    using Region = Texture2D::Region;
+    Texture2D texture(64, 32, "Board");
+    EXPECT_TRUE(texture.ChangedSince(0).empty());
+
+    texture.Apply(Region{10, 4, 5, 6});
+    texture.Apply(Region{30, 20, 2, 2});
+    EXPECT_EQ(texture.ChangedSince(0), (Region{10, 4, 22, 18}));
+    EXPECT_EQ(texture.ChangedSince(1), (Region{30, 20, 2, 2}));
+    EXPECT_TRUE(texture.ChangedSince(2).empty());
+
+    // Clipped to the image; a block wholly outside marks nothing but still counts.
+    texture.Apply(Region{-3, 28, 6, 10});
+    EXPECT_EQ(texture.ChangedSince(2), (Region{0, 28, 3, 4}));
+    texture.Apply(Region{100, 100, 4, 4});
+    EXPECT_EQ(texture.revision(), 4u);
+    EXPECT_TRUE(texture.ChangedSince(3).empty());
+
+    texture.Apply();
+    EXPECT_EQ(texture.ChangedSince(4), (Region{0, 0, 64, 32}));
+    for (int i = 0; i < 20; ++i) texture.Apply(Region{1, 1, 1, 1});
+    EXPECT_EQ(texture.ChangedSince(5), (Region{0, 0, 64, 32}));
+    EXPECT_EQ(texture.ChangedSince(texture.revision() - 3), (Region{1, 1, 1, 1}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/scene/EngineComponents.h"
 #include "support/ExpectNear.h"
 #include "support/SceneTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -242,6 +244,36 @@ TEST_F(ContentLoaderTest, ReferencesReachObjectsDefinedBeforeAndAfter) {
     Probe* inner = At("Last/Inner").GetComponent<Probe>();
     EXPECT_EQ(first->partner.Get(), inner);
     EXPECT_EQ(inner->partner.Get(), first);
+}
+
+// Files loaded together name each other's objects; one alone may name only earlier files'.
+TEST_F(ContentLoaderTest, FilesLoadedTogetherReachObjectsOfLaterFiles) {
+    test::TempDir folder;
+    const auto write = [&folder](const std::string& name, const std::string& text) {
+        std::ofstream(folder.path() / name) << text;
+        return folder.path() / name;
+    };
+    const auto first = write("first.json", R"({"objects": [
+      {"name": "First", "components": [{"type": "Probe", "partner": "Second"}]}]})");
+    const auto second = write("second.json", R"({"objects": [
+      {"name": "Second", "components": [{"type": "Probe", "partner": "First"}]},
+      {"name": "Inside", "parent": "First"}]})");
+    scene.Load([&](engine::Scene& s) { loader.LoadAll(s, {first, second}); });
+    Probe* firstProbe = At("First").GetComponent<Probe>();
+    Probe* secondProbe = At("Second").GetComponent<Probe>();
+    EXPECT_EQ(firstProbe->partner.Get(), secondProbe);
+    EXPECT_EQ(secondProbe->partner.Get(), firstProbe);
+    EXPECT_EQ(At("First/Inside").transform().parent(), &At("First").transform());
+
+    engine::Scene alone;
+    try {
+        loader.Load(alone, first);
+        ADD_FAILURE() << "a file alone reached a later one";
+    } catch (const game::ContentError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  first.string() + ": object \"First\": component \"Probe\": field "
+                                   "\"partner\": no object \"Second\"");
+    }
 }
 
 TEST_F(ContentLoaderTest, ARootBuiltInsideAnEarlierObjectIsReachedByItsFullPath) {

@@ -169,6 +169,7 @@ private:
         ui->levelStartPanel = Child(s, "LevelStartPanel", hud, false);
         ui->progressBarPanel = Child(s, "ProgressBarPanel", hud, false);
         ui->startBlackBoardErase = Child(s, "StartBlackBoardErase", hud, false);
+        ui->questionPanel = Child(s, "QuestionPanel", hud, false);
         GameObject& tutorial = Child(s, "TutorialPanel", hud, false);
         ui->tutorialPanel = tutorial;
         for (int page = 0; page < 7; ++page) {
@@ -187,6 +188,7 @@ private:
                                        std::make_shared<engine::Material>("Sad")};
         students = &s.CreateObject("StudentManager").AddComponent<game::StudentManager>();
         questions = &s.CreateObject("QuestionManager").AddComponent<game::QuestionManager>();
+        questions->questions = {{"What is 1 + 1?", {"2", "3"}, "2"}};
         queue = &s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
         sheets = &s.CreateObject("QueueQuestionManager").AddComponent<game::QueueQuestionManager>();
         s.CreateObject("Marking").AddComponent<game::SimpleShapeRecognizerUI>();
@@ -427,19 +429,21 @@ TEST_P(LevelStartTest, WritesThePromptAndStartsTheActivitysManager) {
     manager->StartLevel();
     EXPECT_EQ(ui->promptText->text, GetParam().prompt);
     EXPECT_EQ(Texts(log), GetParam().calls);
-    // A worksheet level opens marking and the progress bar before calling the first student.
+    // A worksheet level opens marking before calling the first student; both academic
+    // activities open the progress bar.
     const bool worksheet = GetParam().entryPoint == 1;
     EXPECT_EQ(sheets->canCheck, worksheet);
-    EXPECT_EQ(ui->progressBarPanel->activeSelf(), worksheet);
+    EXPECT_EQ(ui->progressBarPanel->activeSelf(),
+              GetParam().entryPoint >= 0 && GetParam().entryPoint < 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ByEntryPoint, LevelStartTest,
     ::testing::Values(
-        LevelStart{0, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
+        LevelStart{0, true, "Ask The Students", {"QUESTION: What is 1 + 1?", "ClassRoom"}},
         LevelStart{1, false, "Call The Students",
                    {"No more students.", "Worksheet"}},
-        LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
+        LevelStart{2, true, "Ask The Students", {"QUESTION: What is 1 + 1?", "ClassRoom"}},
         LevelStart{3, true, "Monitor The Hallway", {"InitializeHallwayModule"}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
@@ -705,7 +709,7 @@ TEST_F(GameManagerTest, TheBindingsCallTheirOperations) {
     engine::LogCapture log;
 
     run("GameManager.StartLevel");
-    EXPECT_EQ(Texts(log), (Lines{"InitializeClassRoomQuestions", "ClassRoom"}));
+    EXPECT_EQ(Texts(log), (Lines{"QUESTION: What is 1 + 1?", "ClassRoom"}));
     ui->tutorialPanel->SetActive(true);
     run("GameManager.HideTutorialPanel");
     EXPECT_FALSE(ui->tutorialPanel->activeSelf());

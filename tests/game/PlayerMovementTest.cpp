@@ -222,6 +222,7 @@ protected:
 };
 
 TEST_F(ClassroomTapTest, ARaisedHandTappedAnswersOnceAndOpensTheAnswerCheck) {
+    questions->currentQuestion = {"Spell cat", {"cat"}, "cat"};
     game::Student& student = SeatStudent(4.0f, true);
     teacher->canIntract = true;
     engine::LogCapture log;
@@ -229,9 +230,11 @@ TEST_F(ClassroomTapTest, ARaisedHandTappedAnswersOnceAndOpensTheAnswerCheck) {
     EXPECT_EQ(teacher->newStudent.Get(), &student);
     EXPECT_EQ(student.gameObject().GetComponent<engine::Animator>()->stateName(), "Standup");
     EXPECT_TRUE(ui->answerCheckPanel->activeSelf());
+    EXPECT_EQ(ui->answerText->text, "cat");
+    EXPECT_EQ(questions->lastAnswer, "cat");
     EXPECT_FALSE(teacher->canIntract);
     TapOn(student);
-    EXPECT_EQ(Texts(log), Lines{"Answer"});
+    EXPECT_EQ(Texts(log), Lines{" Student answered: cat"});
 }
 
 struct MissedTap {

@@ -122,11 +122,11 @@ TEST_P(QueueEndingTest, FourMarkedSheetsRingTheBellOnTheFourthAndEndWithTheRooms
     EXPECT_EQ(ui->feedBackTxt->text, GetParam().feedback);
     EXPECT_EQ(ui->ratingTxt->text, GetParam().rating);
     EXPECT_EQ(questions->canCheck, !GetParam().cameraMove);
-    EXPECT_EQ(log.ContainsFragment("RotateClass1Cam"), !GetParam().cameraMove);
+    // Either closing view, the queue's own or the lesson's, opens the result when it settles.
+    EXPECT_FALSE(ui->levelEndPanel->activeSelf());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(ui->levelEndPanel->activeSelf());
     if (GetParam().cameraMove) {
-        EXPECT_FALSE(ui->levelEndPanel->activeSelf());
-        RunSeconds(1.2f);
-        EXPECT_TRUE(ui->levelEndPanel->activeSelf());
         test::ExpectNear(questions->mainCam->transform().localEulerAngles(), Vec3{15, 180, 0}, 1e-3f);
         test::ExpectNear(questions->mainCam->transform().localPosition, questions->paths.back(), 1e-3f);
     } else {

@@ -34,7 +34,7 @@ Lines Calls(const engine::LogCapture& log, const Lines& known) {
     return calls;
 }
 
-const Lines ManagerCalls{"SpawnStudents", "RemoveAllStudents", "SpawnHallwayStudent"};
+const Lines ManagerCalls{"SpawnHallwayStudent"};
 
 class RoomTransitionsTest : public test::AvatarSceneTest {
 protected:
@@ -106,6 +106,8 @@ TEST_P(ArrivalTest, OneSecondLaterPutsTeacherAndCameraInTheRoomAndHandsItOver) {
     // The academic rooms are worksheet activities here: their queue stands waiting.
     EXPECT_EQ(queue->queueStudents.size(), row.room < 3 ? 1u : 0u);
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 1u : 0u);
+    // The worksheets seat no class.
+    EXPECT_TRUE(students->students.empty());
     EXPECT_EQ(ui->promptText->text, row.prompt);
     EXPECT_EQ(teacher->currentState, "Idle");
     EXPECT_FALSE(ui->joyStickPanel->activeSelf());
@@ -220,6 +222,7 @@ protected:
         planner->entryPointIndex = room;
         cheaters->SpawnCheatingStudents();
         queue->SpawnQueueStudents();
+        students->SpawnStudents();
     }
 };
 
@@ -238,9 +241,10 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
     EXPECT_TRUE(ui->joyStickPanel->activeSelf());
     EXPECT_EQ(Calls(log, ManagerCalls), row.calls);
     // Only the exam hall's way out sends its students away, only the academic rooms' their
-    // queue.
+    // class and their queue.
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 0u : 1u);
     EXPECT_EQ(queue->queueStudents.size(), row.room < 3 ? 0u : 1u);
+    EXPECT_EQ(students->students.size(), row.room < 3 ? 0u : 1u);
     // The next activity is lit.
     EXPECT_EQ(planner->currentActivityIndex, 2);
     for (int board = 0; board < 3; ++board) {
@@ -269,11 +273,11 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WayBackTest,
     ::testing::Values(
-        WayBack{"AcademicRoom1", 0, {"RemoveAllStudents"}, 0, 0, true,
+        WayBack{"AcademicRoom1", 0, {}, 0, 0, true,
                 false, false, false, false},
-        WayBack{"AcademicRoom2", 1, {"RemoveAllStudents"}, 1, 1, true,
+        WayBack{"AcademicRoom2", 1, {}, 1, 1, true,
                 true, false, false, false},
-        WayBack{"AcademicRoom3", 2, {"RemoveAllStudents"}, 2, 2, true,
+        WayBack{"AcademicRoom3", 2, {}, 2, 2, true,
                 true, false, false, false},
         WayBack{"Hallway", 3, {}, 3, -1, false, false, true, true, false},
         // Facing the way the second room's pose faces, not the exam hall's own.
@@ -303,7 +307,9 @@ TEST_F(RoomTransitionsTest, TheClassroomOpensTheBoardTutorialOnceAndSwitchesTheB
     InPlay(0, Activity::Classroom);
     engine::LogCapture log;
     teacher->SelectionQuestionTask();
-    EXPECT_EQ(Calls(log, ManagerCalls), Lines{"SpawnStudents"});
+    EXPECT_EQ(Calls(log, ManagerCalls), Lines{});
+    ASSERT_EQ(students->students.size(), 1u);
+    EXPECT_FALSE(students->students[0]->isHandRaised);
     EXPECT_TRUE(ui->tutorialPanel->activeSelf());
     EXPECT_FALSE(ui->startBlackBoardErase->activeSelf());
     EXPECT_EQ(Settings::GetInt(StoredKeys::BLACKBOARDERASE_TUTORIAL, -1), 0);

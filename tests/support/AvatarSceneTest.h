@@ -8,7 +8,8 @@
 //   - a joystick the tests push through its inputVector (its touch handling has its own test);
 //   - the head-up display of GameUiTest, the audio manager on two channels, a day planner with
 //     five entry points and three rooms, the activity managers and the teacher selection;
-//   - the five room poses and three blackboards.
+//   - the five room poses and three blackboards;
+//   - one classroom seat and one exam seat, each with a plain student template.
 // The scene loads in the constructor; the first frame runs at the first RunFrames.
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
 #include "game/classroom/QuestionManager.h"
+#include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
 #include "game/exam/CheatStudent.h"
 #include "game/exam/CheatStudentManager.h"
@@ -100,6 +102,9 @@ protected:
                                  root.AddComponent<game::CheatStudent>();
                              }};
     engine::Template queuer{"Queuer", [](engine::GameObject&) {}};
+    engine::Template pupil{"Pupil", [](engine::GameObject& root) {
+                               root.AddComponent<game::Student>();
+                           }};
     std::shared_ptr<engine::Material> happy = std::make_shared<engine::Material>("Happy");
     std::shared_ptr<engine::Material> sad = std::make_shared<engine::Material>("Sad");
 
@@ -163,6 +168,9 @@ private:
 
     void BuildPlanner(engine::Scene& s) {
         students = &s.CreateObject("StudentManager").AddComponent<game::StudentManager>();
+        // One seat and one plain student, so the classroom's arrival and way back show.
+        students->studentSpawnPoints = {s.CreateObject("ClassSeat").transform()};
+        students->studentPrefab = {&pupil};
         questions = &s.CreateObject("QuestionManager").AddComponent<game::QuestionManager>();
         queue = &s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
         // One plain student in each room's queue, so the worksheet arrivals and ways back show.

@@ -36,24 +36,34 @@ void GlTextureCache::Bind(const Texture2D* texture) {
     if (fresh) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
     if (fresh || entry.revision != texture->revision()) {
-        Upload(*texture, fresh);
+        Upload(*texture, texture->ChangedSince(entry.revision), fresh);
         entry.revision = texture->revision();
     }
 }
 
-void GlTextureCache::Upload(const Texture2D& texture, bool fresh) {
+void GlTextureCache::Upload(const Texture2D& texture, const Texture2D::Region& changed,
+                            bool fresh) {
     const bool smooth = texture.filterMode == Texture2D::FilterMode::Bilinear;
     const GLint wrap = texture.wrapMode == Texture2D::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, texture.pixels().data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.pixels().data());
+    } else if (!changed.empty()) {
+        // Only the changed block, read out of the whole image's rows.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     }
-    if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    const bool mipmapped = smooth && texture.mipmaps;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? GL_LINEAR_MIPMAP_LINEAR : smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

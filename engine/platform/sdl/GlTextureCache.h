@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-namespace engine {
+#include "engine/render/Texture2D.h"
 
-class Texture2D;
+namespace engine {
 
 class GlTextureCache {
 public:
@@ -28,7 +28,7 @@ private:
         uint64_t revision = 0;
         int64_t lastUsed = 0;
     };
-    void Upload(const Texture2D& texture, bool fresh);
+    void Upload(const Texture2D& texture, const Texture2D::Region& changed, bool fresh);
 
     std::unordered_map<uint64_t, Entry> entries_;
     GLuint white_ = 0;
