@@ -2,7 +2,6 @@
 // a student standing to answer under the answer check, and the result panel. The shots stay
 // beside the tests as classroom-*.png for a look.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "engine/platform/sdl/SdlRuntime.h"
 #include "game/flow/StoredKeys.h"
 #include "support/ClassroomSceneTest.h"
+#include "support/WindowShot.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ using engine::Vec3;
 
 constexpr int Width = 1280, Height = 720;
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // top row first
-
+struct Shot : test::Picture {
     // Mean brightness of a block, in screen pixels (origin bottom-left).
     float Brightness(int x0, int y0, int x1, int y1) const {
         float sum = 0.0f;
@@ -85,16 +82,7 @@ protected:
         options.frames = frames;
         options.screenshot = file;
         options.fixedStep = 1.0f / 60.0f;
-        EXPECT_EQ(engine::SdlRuntime::Run(scene, loop, options), 0);
-        Shot shot;
-        int channels = 0;
-        stbi_uc* data = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << file;
-        if (data) {
-            shot.rgba.assign(data, data + size_t(shot.width) * shot.height * 4);
-            stbi_image_free(data);
-        }
-        return shot;
+        return {test::Shoot(scene, loop, options)};
     }
 
     Vec2 OnScreen(const Vec3& world) const { return Vec2(camera->WorldToScreenPoint(world)); }

@@ -1,7 +1,6 @@
 // Opens the real window on the school at the end of the loading screen: the teacher line-up of
 // a first run and the main menu of a later one, and checks their pixels.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,16 +15,14 @@
 #include "game/flow/StoredKeys.h"
 #include "game/scene/SchoolScene.h"
 #include "support/SceneTest.h"
+#include "support/WindowShot.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using engine::Vec3;
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // top row first
-
+struct Shot : test::Picture {
     // At a fraction of the width from the left and of the height from the top.
     Vec3 At(float fx, float fy) const {
         const int x = static_cast<int>(fx * static_cast<float>(width));
@@ -65,16 +62,7 @@ protected:
         options.frames = 320;
         options.screenshot = file;
         options.fixedStep = 1.0f / 60.0f;
-        EXPECT_EQ(engine::SdlRuntime::Run(scene, loop, options), 0);
-        Shot shot;
-        int channels = 0;
-        stbi_uc* pixels = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4);
-        EXPECT_NE(pixels, nullptr) << file;
-        if (pixels) {
-            shot.rgba.assign(pixels, pixels + size_t(shot.width) * shot.height * 4);
-            stbi_image_free(pixels);
-        }
-        return shot;
+        return {test::Shoot(scene, loop, options)};
     }
 
     test::TempDir data;
