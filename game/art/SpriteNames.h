@@ -24,11 +24,13 @@ struct SpriteNames {
     static constexpr std::string_view FaceHappy = "FaceHappy";  // round happy face icon
     static constexpr std::string_view FaceSad = "FaceSad";      // round sad face icon
     static constexpr std::string_view Padlock = "Padlock";
+    static constexpr std::string_view GoodHabit = "GoodHabit";  // green seal with a tick
+    static constexpr std::string_view BadHabit = "BadHabit";    // red seal with a cross
 
     static constexpr std::array all{Circle,       Ring,        Panel,       StarOn,   StarOff,
                                     Check,        Cross,       Pencil,      BellWave, JoystickBase,
                                     JoystickKnob, AnswerRight, AnswerWrong, Coin,     FaceHappy,
-                                    FaceSad,      Padlock};
+                                    FaceSad,      Padlock,     GoodHabit,   BadHabit};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/scene/FieldTable.h"
 
 namespace game {
 
@@ -28,5 +29,10 @@ void PlayerMovement::PlayAnimation(const std::string& newState) { currentState =
 void PlayerMovement::Awake() { ServiceLocator::Register(this); }
 
 void PlayerMovement::OnDestroy() { ServiceLocator::Unregister<PlayerMovement>(); }
+
+void PlayerMovement::Fields(FieldTable<PlayerMovement>& table) {
+    table.Add("projectilePrefab", &PlayerMovement::projectilePrefab);
+    table.Add("firePos", &PlayerMovement::firePos);
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "game/scene/ContentHooks.h"
 
 namespace engine {
 class CharacterController;
@@ -71,6 +72,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    static void Fields(FieldTable<PlayerMovement>& table);
 };
 
 }  // namespace game

@@ -14,10 +14,13 @@
 #include "game/flow/GameManager.h"
 #include "game/hallway/HallManager.h"
 #include "game/hallway/HallwayStudent.h"
+#include "game/hallway/SpecialHallManager.h"
+#include "game/hallway/SpecialHallStudent.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/scene/StudentFigure.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
 
@@ -43,6 +46,9 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<QueueStudentManager>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
+    types.Add<SpecialHallManager>();
+    types.Add<SpecialHallStudent>();
+    types.Add<StudentFigure>();
     types.Add<CheatStudentManager>();
 }
 

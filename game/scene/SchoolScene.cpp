@@ -119,7 +119,7 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json", "hud.json"};
+    static constexpr std::string_view files[] = {"school.json", "hud.json", "hallway.json"};
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.

@@ -154,6 +154,8 @@ private:
         ui->threeSectionBar = Child(s, "ThreeSectionBar", hud, false);
         ui->fourSectionBar = Child(s, "FourSectionBar", hud, false);
         ui->levelStartPanel = Child(s, "LevelStartPanel", hud, false);
+        ui->progressBarPanel = Child(s, "ProgressBarPanel", hud, false);
+        ui->joyStickPanel = Child(s, "JoyStickPanel", hud, false);
         ui->startBlackBoardErase = Child(s, "StartBlackBoardErase", hud, false);
         GameObject& tutorial = Child(s, "TutorialPanel", hud, false);
         ui->tutorialPanel = tutorial;
@@ -417,10 +419,21 @@ INSTANTIATE_TEST_SUITE_P(
         LevelStart{1, false, "Call The Students",
                    {"StartStatementQA", "MoveCurrentToInitial", "Worksheet"}},
         LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
-        LevelStart{3, true, "Monitor The Hallway", {"InitializeHallwayModule"}},
+        LevelStart{3, true, "Monitor The Hallway", {}},
         LevelStart{4, false, "Invigilate The Test", {"InitializedCheatingState"}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
+
+TEST_F(GameManagerTest, StartingTheHallwayHandsTheActivityToTheHallManager) {
+    StartDay();
+    manager->entryPointIndex = 3;
+    ui->levelStartPanel->SetActive(true);
+    manager->StartLevel();
+    EXPECT_FALSE(ui->levelStartPanel->activeSelf());
+    EXPECT_TRUE(ui->progressBarPanel->activeSelf());
+    EXPECT_TRUE(ui->joyStickPanel->activeSelf());
+    EXPECT_TRUE(scene.Find("Teacher")->GetComponent<game::PlayerMovement>()->canIntractwithHallStudent);
+}
 
 // Closing the tutorial: what opens and which done key is written.
 struct TutorialClose {
