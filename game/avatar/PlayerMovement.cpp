@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/scene/FieldTable.h"
 
@@ -16,7 +19,12 @@ void PlayerMovement::TeleportPlayerBack(int index) {
     engine::Log::Info("TeleportPlayerBack(" + std::to_string(index) + ")");
 }
 
-bool PlayerMovement::IsRaycastingStudent(const engine::Component&) { return false; }
+bool PlayerMovement::IsRaycastingStudent(const engine::Component& student) {
+    if (!mainCamera) return false;
+    const auto hit =
+        engine::Physics::Raycast(mainCamera->ViewportPointToRay(engine::Vec2(0.5f)), 5.0f);
+    return hit && &hit->collider->gameObject() == &student.gameObject();
+}
 
 void PlayerMovement::UnlockInteraction() { interactionLocked = false; }
 
@@ -33,6 +41,7 @@ void PlayerMovement::OnDestroy() { ServiceLocator::Unregister<PlayerMovement>();
 void PlayerMovement::Fields(FieldTable<PlayerMovement>& table) {
     table.Add("projectilePrefab", &PlayerMovement::projectilePrefab);
     table.Add("firePos", &PlayerMovement::firePos);
+    table.Add("mainCamera", &PlayerMovement::mainCamera);
 }
 
 }  // namespace game
