@@ -1,29 +1,21 @@
 // Opens the real window on the showroom, saves frames as the program does and checks pixels.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/sdl/SdlRuntime.h"
 #include "game/scene/Showroom.h"
 #include "support/SceneTest.h"
 #include "support/TempDir.h"
+#include "support/WindowShot.h"
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // top row first
+using Picture = test::WindowShot;
 
-    engine::Vec3 At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
-    }
-    static bool IsGreen(const engine::Vec3& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
-};
+bool IsGreen(const engine::Vec3& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
 
 class ShowroomRenderTest : public test::SceneTest {
 protected:
@@ -33,20 +25,7 @@ protected:
         engine::Scene room;
         room.Load(&game::Showroom::Build);
         engine::FrameLoop frameLoop(room);
-        engine::SdlRuntime::Options options;
-        options.frames = frames;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        EXPECT_EQ(engine::SdlRuntime::Run(room, frameLoop, options), 0);
-        Picture picture;
-        int channels = 0;
-        stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << file;
-        if (data) {
-            picture.rgba.assign(data, data + size_t(picture.width) * picture.height * 4);
-            stbi_image_free(data);
-        }
-        return picture;
+        return Picture::Take(room, frameLoop, file, frames);
     }
 
     test::TempDir dir;
@@ -70,7 +49,7 @@ TEST_F(ShowroomRenderTest, PanelTextLightAndMotionShowInThePixels) {
     for (int y = 27; y < 140; ++y) {
         int run = 0;
         for (int x = 320; x < 960; ++x) {
-            const bool green = Picture::IsGreen(late.At(x, y));
+            const bool green = IsGreen(late.At(x, y));
             greenPixels += green;
             run = green ? run + 1 : 0;
             longestRun = std::max(longestRun, run);
