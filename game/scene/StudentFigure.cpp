@@ -10,7 +10,8 @@ namespace game {
 
 void StudentFigure::Dress() {
     const ArtKit& kit = ArtKit::Get();
-    HumanoidFigure::Build(gameObject(), kit.student(variant), face ? face : kit.faces().studentHappy);
+    HumanoidFigure::Build(gameObject(), kit.student(variant),
+                          face ? face : kit.faces().studentHappy);
     gameObject().AddComponent<engine::Animator>(kit.studentRig());
 }
 

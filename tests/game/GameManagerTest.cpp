@@ -432,7 +432,8 @@ TEST_F(GameManagerTest, StartingTheHallwayHandsTheActivityToTheHallManager) {
     EXPECT_FALSE(ui->levelStartPanel->activeSelf());
     EXPECT_TRUE(ui->progressBarPanel->activeSelf());
     EXPECT_TRUE(ui->joyStickPanel->activeSelf());
-    EXPECT_TRUE(scene.Find("Teacher")->GetComponent<game::PlayerMovement>()->canIntractwithHallStudent);
+    const auto* teacher = scene.Find("Teacher")->GetComponent<game::PlayerMovement>();
+    EXPECT_TRUE(teacher->canIntractwithHallStudent);
 }
 
 // Closing the tutorial: what opens and which done key is written.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/art/SpriteNames.h"
 #include "support/HallwaySchoolTest.h"
@@ -95,7 +96,8 @@ TEST_F(HallManagerTest, TakingUpAStudentShowsThreeDistinctHabitsOnTheirBadges) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(lines[i]->text, habits[i]);
         const bool isGood = std::ranges::count(hall().goodHabits, habits[i]) > 0;
-        EXPECT_EQ(BadgeOf(lines[i]).sprite, isGood ? SpriteNames::GoodHabit : SpriteNames::BadHabit);
+        EXPECT_EQ(BadgeOf(lines[i]).sprite,
+                  isGood ? SpriteNames::GoodHabit : SpriteNames::BadHabit);
     }
     EXPECT_TRUE(ui().hallwayStudentPanel->activeSelf());
     EXPECT_FALSE(ui().joyStickPanel->activeSelf());
@@ -194,6 +196,34 @@ INSTANTIATE_TEST_SUITE_P(
         Decision{"OneBadLetGo", 2, &game::HallManager::LetGoStudent, false, true}),
     [](const auto& info) { return info.param.name; });
 
+// The habit panel's controls, as content wires them.
+struct Control {
+    std::string button;
+    bool punished;  // the student walks off sad
+};
+
+class HabitControlTest : public HallManagerTest, public ::testing::WithParamInterface<Control> {};
+
+TEST_P(HabitControlTest, DecidesAndClosesThePanel) {
+    EnterAndStart();
+    game::HallwayStudent& student = FirstStudent();
+    TakeUp(student);
+    const engine::Transform* control =
+        ui().hallwayStudentPanel->transform().Find(GetParam().button);
+    ASSERT_NE(control, nullptr);
+    control->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(ui().hallwayStudentPanel->activeSelf());
+    EXPECT_FLOAT_EQ(Fill(), game::HallManager::ProgressStep);
+    EXPECT_EQ(FaceOf(student.gameObject()) == hall().faceExpression[1].get(),
+              GetParam().punished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HabitControlTest,
+                         ::testing::Values(Control{"PunishButton", true},
+                                           Control{"LetGoButton", false},
+                                           Control{"SprayButton", false}),
+                         [](const auto& info) { return info.param.button; });
+
 TEST_F(HallManagerTest, PunishedStudentsWalkOffSadAndLetGoStudentsWalkOffAsTheyAre) {
     EnterAndStart();
     game::HallwayStudent& first = FirstStudent();
@@ -236,8 +266,8 @@ TEST_F(HallManagerTest, SprayThenPunishWithinTheWaitCountsTwiceButTheStudentLeav
     RunSeconds(3.0f);
     EXPECT_EQ(hall().studentCheck, 2);
     EXPECT_TRUE(log.Contains("Spray done", LogLevel::Info));
-    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& l) { return l.text == "Punish student"; }),
-              1);
+    const auto punished = [](const auto& line) { return line.text == "Punish student"; };
+    EXPECT_EQ(std::ranges::count_if(log.lines(), punished), 1);
 }
 
 // The bar is two steps full; the decision given fills it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "support/HallwaySchoolTest.h"
 
 namespace {
@@ -174,6 +175,22 @@ INSTANTIATE_TEST_SUITE_P(
         QuickChoice{"Lecture", &game::SpecialHallManager::Lecture, true, 1, "Walk"},
         QuickChoice{"Spray", &game::SpecialHallManager::Spray, false, 0, "StandIdle"}),
     [](const auto& info) { return info.param.name; });
+
+// The special panel's controls, as content wires them: each closes the panel.
+class SpecialControlTest : public SpecialHallwayTest,
+                           public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SpecialControlTest, ChoosesAndClosesThePanel) {
+    const engine::Transform* control = ui().specialHallwayPanel->transform().Find(GetParam());
+    ASSERT_NE(control, nullptr);
+    control->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(ui().specialHallwayPanel->activeSelf());
+    EXPECT_TRUE(GetParam() == "PunishButton" ? Special().isBeingPunished
+                                             : !special().activeStudent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SpecialControlTest,
+                         ::testing::Values("PunishButton", "LectureButton", "SprayButton"));
 
 TEST_F(SpecialHallwayTest, ChoicesWithoutAnActiveStudentDoNothing) {
     special().Lecture();

@@ -34,7 +34,9 @@ int Count(const test::WindowShot& shot, float x0, float y0, float x1, float y1, 
 }
 
 bool Green(const engine::Vec3& c) { return c.g > 0.6f && c.r < 0.5f && c.b < 0.5f; }
-bool Orange(const engine::Vec3& c) { return c.r > 0.85f && c.g > 0.4f && c.g < 0.65f && c.b < 0.35f; }
+bool Orange(const engine::Vec3& c) {
+    return c.r > 0.85f && c.g > 0.4f && c.g < 0.65f && c.b < 0.35f;
+}
 bool Cream(const engine::Vec3& c) { return c.r > 0.95f && c.g > 0.9f && c.b > 0.8f; }
 
 class HallwayRenderTest : public test::HallwaySchoolTest {

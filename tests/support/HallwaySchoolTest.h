@@ -74,7 +74,9 @@ protected:
         const engine::Vec3 chest = object.transform().position() + engine::Vec3(0, 1.1f, 0);
         LookFrom(chest - engine::math::Forward * distance, engine::math::Forward);
     }
-    void LookAway() { LookFrom(TeacherSpot + engine::Vec3(0, EyeHeight, 0), -engine::math::Forward); }
+    void LookAway() {
+        LookFrom(TeacherSpot + engine::Vec3(0, EyeHeight, 0), -engine::math::Forward);
+    }
 
     std::vector<game::HallwayStudent*> Students() const { return All<game::HallwayStudent>(); }
     std::vector<game::SpecialHallStudent*> SpecialStudents() const {
@@ -139,17 +141,19 @@ protected:
 
 private:
     void AddStandIns(engine::Scene& built) {
-        built.Find("Main Camera")->AddComponent<game::FirstPersonCameraController>().SetEnabled(false);
+        engine::GameObject& camera = *built.Find("Main Camera");
+        camera.AddComponent<game::FirstPersonCameraController>().SetEnabled(false);
         auto& selection =
             built.CreateObject("CharacterSelection").AddComponent<game::CharacterSelection>();
         selection.teacherExpression = {happyTeacher, sadTeacher};
-        engine::GameObject& face = built.CreateObject("TeacherFace", &built.Find("Player")->transform());
+        engine::GameObject& face =
+            built.CreateObject("TeacherFace", &built.Find("Player")->transform());
         face.AddComponent<engine::MeshRenderer>();
         built.Find("PlayerMovement")->GetComponent<game::PlayerMovement>()->faceMaterial = face;
     }
 
     template <typename T>
-    static T& Service(){
+    static T& Service() {
         T* found = nullptr;
         game::ServiceLocator::TryGet(found);
         if (!found) throw std::runtime_error("no service " + engine::TypeName<T>());
