@@ -30,11 +30,14 @@
 #include "game/hallway/SpecialHallStudent.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
+#include "support/SceneQuery.h"
 #include "support/SceneTest.h"
 
 namespace {
 
 using engine::GameObject;
+using test::All;
+using test::Service;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -61,25 +64,9 @@ protected:
         game::ServiceLocator::Clear();
     }
 
-    template <typename T>
-    static T& Service() {
-        T* found = nullptr;
-        game::ServiceLocator::TryGet(found);
-        if (!found) throw std::runtime_error("no " + engine::TypeName<T>());
-        return *found;
-    }
     game::GameUiManager& ui() { return Service<game::GameUiManager>(); }
     game::PlayerMovement& teacher() { return Service<game::PlayerMovement>(); }
     game::HallManager& hall() { return Service<game::HallManager>(); }
-
-    template <typename T>
-    std::vector<T*> All() const {
-        std::vector<T*> found;
-        for (engine::Transform* root : scene.roots()) {
-            for (T* each : root->gameObject().GetComponentsInChildren<T>()) found.push_back(each);
-        }
-        return found;
-    }
 
     // A finger's tap on a control, where the display draws it.
     void TapOn(const engine::Ref<GameObject>& control) {
@@ -154,12 +141,12 @@ TEST_F(HallwayScenarioTest, TheWholeHallwayFromTheEntryToTheResult) {
     ASSERT_TRUE(planner.entryPoints[HallwayEntryPoint]->gameObject().activeSelf());
     teacher().TeleportPlayer(HallwayEntryPoint);
     RunFrames(2 * 60);
-    if (All<game::HallwayStudent>().empty()) {
+    if (All<game::HallwayStudent>(scene).empty()) {
         // Until the avatar's transitions are in, the teacher cannot enter a room.
         GTEST_SKIP() << "the teacher's room transitions are not in this build";
     }
-    ASSERT_EQ(All<game::HallwayStudent>().size(), 2u);
-    ASSERT_EQ(All<game::SpecialHallStudent>().size(), 1u);
+    ASSERT_EQ(All<game::HallwayStudent>(scene).size(), 2u);
+    ASSERT_EQ(All<game::SpecialHallStudent>(scene).size(), 1u);
     // The screen fades back in before the panel takes taps.
     for (int frame = 0; frame < 5 * 60 && ui().fadeScreenPanel->activeSelf(); ++frame) {
         RunFrames(1);
@@ -170,7 +157,7 @@ TEST_F(HallwayScenarioTest, TheWholeHallwayFromTheEntryToTheResult) {
     engine::LogCapture log;
     // The ordinary students, nearest first: the decision their habits call for.
     for (int handled = 0; handled < 2; ++handled) {
-        auto students = All<game::HallwayStudent>();
+        auto students = All<game::HallwayStudent>(scene);
         ASSERT_FALSE(students.empty());
         const Vec3 at = teacher().transform().position();
         std::ranges::sort(students, {}, [&](const game::HallwayStudent* s) {
@@ -190,7 +177,7 @@ TEST_F(HallwayScenarioTest, TheWholeHallwayFromTheEntryToTheResult) {
     EXPECT_EQ(hall().incorrectMonitor, 0);
 
     // The special student: punish, then hold the aim on him.
-    game::SpecialHallStudent& bully = *All<game::SpecialHallStudent>().at(0);
+    game::SpecialHallStudent& bully = *All<game::SpecialHallStudent>(scene).at(0);
     const engine::Ref<GameObject> bullyObject = bully.gameObject();
     const Vec3 chest = bully.transform().position() + Vec3(0, 1.2f, 0);
     Approach(bully, chest);

@@ -27,6 +27,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
+#include "support/SceneQuery.h"
 #include "support/SceneTest.h"
 
 namespace test {
@@ -78,9 +79,11 @@ protected:
         LookFrom(TeacherSpot + engine::Vec3(0, EyeHeight, 0), -engine::math::Forward);
     }
 
-    std::vector<game::HallwayStudent*> Students() const { return All<game::HallwayStudent>(); }
+    std::vector<game::HallwayStudent*> Students() const {
+        return All<game::HallwayStudent>(scene);
+    }
     std::vector<game::SpecialHallStudent*> SpecialStudents() const {
-        return All<game::SpecialHallStudent>();
+        return All<game::SpecialHallStudent>(scene);
     }
     // The ordinary student nearest the teacher's left.
     game::HallwayStudent& FirstStudent() const { return *Students().at(0); }
@@ -150,22 +153,6 @@ private:
             built.CreateObject("TeacherFace", &built.Find("Player")->transform());
         face.AddComponent<engine::MeshRenderer>();
         built.Find("PlayerMovement")->GetComponent<game::PlayerMovement>()->faceMaterial = face;
-    }
-
-    template <typename T>
-    static T& Service() {
-        T* found = nullptr;
-        game::ServiceLocator::TryGet(found);
-        if (!found) throw std::runtime_error("no service " + engine::TypeName<T>());
-        return *found;
-    }
-    template <typename T>
-    std::vector<T*> All() const {
-        std::vector<T*> found;
-        for (engine::Transform* root : scene.roots()) {
-            for (T* each : root->gameObject().GetComponentsInChildren<T>()) found.push_back(each);
-        }
-        return found;
     }
 };
 
