@@ -9,11 +9,14 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/sdl/GlFrameRenderer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "game/flow/ServiceLocator.h"
+#include "game/scene/SchoolScene.h"
 #include "game/scene/Showroom.h"
 
 namespace {
 
-void BM_ShowroomWindowFrame(benchmark::State& state) {
+// One frame of `build`'s scene a frame, drawn and presented, after `settle` frames unmeasured.
+void RunWindowFrames(benchmark::State& state, void (*build)(engine::Scene&), int settle) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     std::string error;
@@ -25,8 +28,9 @@ void BM_ShowroomWindowFrame(benchmark::State& state) {
     }
     engine::Screen::SetSize(window->width(), window->height());
     engine::Scene scene;
-    scene.Load(&game::Showroom::Build);
+    scene.Load(build);
     engine::FrameLoop loop(scene);
+    for (int i = 0; i < settle; ++i) loop.RunFrame(1.0f / 60.0f);
     for (auto _ : state) {
         loop.RunFrame(1.0f / 60.0f);
         renderer->DrawFrame(scene, window->width(), window->height());
@@ -36,6 +40,17 @@ void BM_ShowroomWindowFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                benchmark::Counter::kIsRate);
 }
+void BM_ShowroomWindowFrame(benchmark::State& state) {
+    RunWindowFrames(state, &game::Showroom::Build, 0);
+}
+// The school past its loading screen: the corridor seen from the menu spot.
+void BM_SchoolWindowFrame(benchmark::State& state) {
+    game::ServiceLocator::Clear();
+    RunWindowFrames(state, &game::SchoolScene::Build, 330);
+    game::ServiceLocator::Clear();
+}
+BENCHMARK(BM_SchoolWindowFrame)->Args({1280, 720})->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ShowroomWindowFrame)->Args({1280, 720})->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -22,6 +22,7 @@ public:
     void ApplyItem(ItemType type, std::shared_ptr<engine::Material> mat);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 };
 

@@ -36,6 +36,7 @@ ArtKit::ArtKit() {
             HumanoidLook::Student(static_cast<uint32_t>(variant))));
     }
     studentRig_ = HumanoidRig::Make("Student", HumanoidProportions::Student());
+    clothes_ = Wardrobe::Make();
     faces_ = faces.get();
     sprites_ = sprites.get();
     sounds_ = sounds.get();

@@ -23,6 +23,7 @@
 #include "game/art/InterfaceSprites.h"
 #include "game/art/MeshSet.h"
 #include "game/art/SoundSet.h"
+#include "game/art/Wardrobe.h"
 
 namespace game {
 
@@ -49,6 +50,8 @@ public:
     const std::vector<InterfaceSprites::Sprite>& sprites() const { return sprites_; }
     void RegisterSprites() const { InterfaceSprites::Register(sprites_); }
     const SoundSet& sounds() const { return sounds_; }
+    // The clothing the shop sells (Wardrobe.h).
+    const std::vector<std::shared_ptr<engine::Material>>& clothes() const { return clothes_; }
 
 private:
     MeshSet meshes_;
@@ -59,6 +62,7 @@ private:
     FaceSet faces_;
     std::vector<InterfaceSprites::Sprite> sprites_;
     SoundSet sounds_;
+    std::vector<std::shared_ptr<engine::Material>> clothes_;
 };
 
 }  // namespace game

@@ -104,6 +104,22 @@ void Padlock(Picture& picture) {
     picture.FillPolygon(slot, Palette::ink);
 }
 
+// A card: a rim and a lighter face inside it.
+void Card(Picture& picture, const Color& rim, float rimWidth, const Color& face) {
+    picture.FillRoundedRect(Middle, Vec2{63}, 24, rim);
+    picture.FillRoundedRect(Middle, Vec2{63 - rimWidth}, 24 - rimWidth, face);
+}
+
+void Cap(Picture& picture) {
+    std::vector<Vec2> dome;
+    for (int i = 0; i <= 16; ++i) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / 16.0f;
+        dome.push_back(Vec2{56, 50} + 42.0f * Vec2{std::cos(angle), std::sin(angle)});
+    }
+    picture.FillPolygon(dome, White);
+    picture.FillRoundedRect({70, 46}, {50, 9}, 9, White);
+}
+
 // A scalloped seal, the habit panel's badge, with a white mark on it.
 void HabitSeal(Picture& picture, const Color& color, std::span<const std::vector<Vec2>> strokes) {
     constexpr int scallops = 16;
@@ -165,6 +181,59 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
         {N::FaceHappy, [](Picture& p) { FaceIcon(p, true); }},
         {N::FaceSad, [](Picture& p) { FaceIcon(p, false); }},
         {N::Padlock, Padlock},
+        {N::ItemCard, [](Picture& p) { Card(p, HexColor(0xD8C3A5), 4, Palette::paper); }},
+        {N::ItemCardWorn, [](Picture& p) { Card(p, Palette::accent, 9, HexColor(0xFFF0D6)); }},
+        {N::TabOff, [](Picture& p) { p.FillRoundedRect(Middle, Vec2{63}, 28, HexColor(0xEAD9BE)); }},
+        {N::TabOn, [](Picture& p) { p.FillRoundedRect(Middle, Vec2{63}, 28, Palette::accent); }},
+        {N::Shirt,
+         [](Picture& p) {
+             const std::array<Vec2, 13> shirt{Vec2{34, 14}, {94, 14},  {94, 74}, {106, 62}, {120, 76},
+                                              {102, 98},    {80, 106}, {64, 94}, {48, 106}, {26, 98},
+                                              {8, 76},      {22, 62},  {34, 74}};
+             p.FillPolygon(shirt, White);
+         }},
+        {N::Trousers,
+         [](Picture& p) {
+             const std::array<Vec2, 7> legs{Vec2{36, 112}, {92, 112}, {98, 14}, {72, 14},
+                                            {64, 78},      {56, 14},  {30, 14}};
+             p.FillPolygon(legs, White);
+         }},
+        {N::Skirt,
+         [](Picture& p) {
+             p.FillRoundedRect({64, 102}, {26, 8}, 4, White);
+             const std::array<Vec2, 4> flare{Vec2{38, 96}, {90, 96}, {110, 22}, {18, 22}};
+             p.FillPolygon(flare, White);
+         }},
+        {N::Tie,
+         [](Picture& p) {
+             const std::array<Vec2, 4> knot{Vec2{52, 114}, {76, 114}, {71, 96}, {57, 96}};
+             const std::array<Vec2, 5> blade{Vec2{57, 92}, {71, 92}, {82, 34}, {64, 12}, {46, 34}};
+             p.FillPolygon(knot, White);
+             p.FillPolygon(blade, White);
+         }},
+        {N::Collar,
+         [](Picture& p) {
+             // An open collar from the front: the band round the neck and two pointed wings.
+             p.Arc({64, 70}, 38, 12, 20, 160, White);
+             const std::array<Vec2, 3> left{Vec2{24, 86}, {62, 58}, {30, 30}};
+             const std::array<Vec2, 3> right{Vec2{104, 86}, {66, 58}, {98, 30}};
+             p.FillPolygon(left, White);
+             p.FillPolygon(right, White);
+         }},
+        {N::Hat, Cap},
+        {N::Hair,
+         [](Picture& p) {
+             // Long hair framing the face, open where the face would be.
+             p.Arc({64, 70}, 34, 26, -30, 210, White);
+             p.Line({36, 56}, {30, 16}, 22, White);
+             p.Line({92, 56}, {98, 16}, 22, White);
+         }},
+        {N::Shoe,
+         [](Picture& p) {
+             const std::array<Vec2, 7> shoe{Vec2{12, 24}, {12, 76}, {46, 76}, {58, 56},
+                                            {104, 48},    {118, 36}, {118, 24}};
+             p.FillPolygon(shoe, White);
+         }},
         {N::GoodHabit,
          [](Picture& p) {
              const std::array<std::vector<Vec2>, 1> tick{{{{42, 66}, {58, 48}, {88, 82}}}};

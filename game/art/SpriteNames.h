@@ -24,13 +24,30 @@ struct SpriteNames {
     static constexpr std::string_view FaceHappy = "FaceHappy";  // round happy face icon
     static constexpr std::string_view FaceSad = "FaceSad";      // round sad face icon
     static constexpr std::string_view Padlock = "Padlock";
+    // The shop: an item's card when not worn and when worn, a category tab off and on.
+    static constexpr std::string_view ItemCard = "ItemCard";
+    static constexpr std::string_view ItemCardWorn = "ItemCardWorn";
+    static constexpr std::string_view TabOff = "TabOff";
+    static constexpr std::string_view TabOn = "TabOn";
+    // White clothing silhouettes, tinted with the item's colour.
+    static constexpr std::string_view Shirt = "Shirt";
+    static constexpr std::string_view Trousers = "Trousers";
+    static constexpr std::string_view Skirt = "Skirt";
+    static constexpr std::string_view Tie = "Tie";
+    static constexpr std::string_view Collar = "Collar";
+    static constexpr std::string_view Hat = "Hat";
+    static constexpr std::string_view Hair = "Hair";
+    static constexpr std::string_view Shoe = "Shoe";
     static constexpr std::string_view GoodHabit = "GoodHabit";  // green seal with a tick
     static constexpr std::string_view BadHabit = "BadHabit";    // red seal with a cross
 
     static constexpr std::array all{Circle,       Ring,        Panel,       StarOn,   StarOff,
                                     Check,        Cross,       Pencil,      BellWave, JoystickBase,
                                     JoystickKnob, AnswerRight, AnswerWrong, Coin,     FaceHappy,
-                                    FaceSad,      Padlock,     GoodHabit,   BadHabit};
+                                    FaceSad,      Padlock,     ItemCard,    ItemCardWorn,
+                                    TabOff,       TabOn,       Shirt,       Trousers, Skirt,
+                                    Tie,          Collar,      Hat,         Hair,     Shoe,
+                                    GoodHabit,    BadHabit};
 };
 
 }  // namespace game

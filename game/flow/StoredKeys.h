@@ -52,7 +52,10 @@ struct StoredKeys {
     }
     // An item owned: "Female_Skin_Bought_3" for the fourth female skin.
     static std::string PurchaseKey(std::string_view gender, std::string_view category, int item) {
-        return GenderCategoryKey(gender, category) + "_Bought_" + std::to_string(item);
+        return PurchaseKey(GenderCategoryKey(gender, category), item);
+    }
+    static std::string PurchaseKey(std::string_view genderCategoryKey, int item) {
+        return std::string(genderCategoryKey) + "_Bought_" + std::to_string(item);
     }
 };
 

@@ -4,6 +4,7 @@
 // game/scene/EngineComponents.cpp, since the engine knows nothing of the loader):
 //     table.Add("entryPoints", &GameManager::entryPoints);      // a data member
 //     table.AddSprite("starOn", &FeedbackPopup::starOn);        // a string naming a sprite
+//     table.AddSprites("tabLooks", &Shop::tabLooks);            // a list of them
 //     table.AddSetter("interactable", &Selectable::SetInteractable);  // a property's method
 // The field's C++ type picks the conversion (FieldCodec.h). Compile turns a content value into
 // a Setter, checking it on the spot; the setter fills an instance when the object is built.
@@ -51,10 +52,22 @@ public:
     requires std::is_base_of_v<B, T>
     void AddSprite(std::string name, std::string B::*member) {
         Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
-            std::string sprite = FieldCodec<std::string>::Parse(value, context);
-            const auto& known = context.assets->sprite;
-            if (!known || !known(sprite)) context.Fail("unknown sprite \"" + sprite + "\"");
+            std::string sprite = ParseSprite(value, context);
             return [member, sprite](T& self, BuildContext&) { self.*member = sprite; };
+        });
+    }
+
+    template <typename B>
+    requires std::is_base_of_v<B, T>
+    void AddSprites(std::string name, std::vector<std::string> B::*member) {
+        Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
+            context.Expect(value, json::value_t::array, "a list");
+            std::vector<std::string> sprites;
+            for (size_t i = 0; i < value.size(); ++i) {
+                ParseContext::FieldScope scope(context, "[" + std::to_string(i) + "]");
+                sprites.push_back(ParseSprite(value[i], context));
+            }
+            return [member, sprites](T& self, BuildContext&) { self.*member = sprites; };
         });
     }
 
@@ -80,6 +93,13 @@ public:
     }
 
 private:
+    static std::string ParseSprite(const json& value, ParseContext& context) {
+        std::string sprite = FieldCodec<std::string>::Parse(value, context);
+        const auto& known = context.assets->sprite;
+        if (!known || !known(sprite)) context.Fail("unknown sprite \"" + sprite + "\"");
+        return sprite;
+    }
+
     void Insert(std::string name, Compiler compiler) {
         fields_.insert_or_assign(std::move(name), std::move(compiler));
     }

@@ -9,6 +9,8 @@
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
+#include "game/exam/CameraAimAndStudentRaycast.h"
+#include "game/exam/CheatStudent.h"
 #include "game/exam/CheatStudentManager.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
@@ -23,6 +25,7 @@
 #include "game/scene/StudentFigure.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
+#include "game/worksheet/SimpleShapeRecognizerUI.h"
 
 namespace game {
 
@@ -44,12 +47,15 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<Student>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
+    types.Add<SimpleShapeRecognizerUI>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
     types.Add<SpecialHallManager>();
     types.Add<SpecialHallStudent>();
     types.Add<StudentFigure>();
     types.Add<CheatStudentManager>();
+    types.Add<CheatStudent>();
+    types.Add<CameraAimAndStudentRaycast>();
 }
 
 }  // namespace game

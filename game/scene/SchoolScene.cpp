@@ -45,6 +45,7 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("plant", Palette::plant);
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
+        for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
         return made;
     }();
     return materials;
@@ -119,7 +120,8 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json", "hud.json", "hallway.json"};
+    static constexpr std::string_view files[] = {"school.json", "hud.json", "shop.json",
+                                                 "exam.json", "hallway.json"};
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.

@@ -1,10 +1,10 @@
 #pragma once
-// StudentFigure: lets content dress an object as one of the art kit's students: the figure's
-// body on the object itself, its bone tree as the first child and its face as the second
-// (HumanoidFigure), and an Animator with the student rig's named states. The figure is built
-// once the object's fields are set, before any creation step, so components of the same
-// object find the Animator in theirs. Use it on an object without children of its own.
-//
+// StudentFigure: content's way to put a student's body on a template. Its field "variant"
+// builds the art kit's student of that variant on the component's object when the object is
+// built (so the bones are its first child and the face its second, before any child the
+// content lists) and adds an Animator on the student rig. List it first on a root without
+// children of its own, before the components that take the Animator on creation. "face"
+// names the face material shown (the kit's happy student face when left out):
 //     {"type": "StudentFigure", "variant": 3, "face": "Student Sad Face"}
 #include <memory>
 
@@ -16,14 +16,16 @@ namespace game {
 
 class StudentFigure : public engine::Component {
 public:
-    // Which of the kit's students; wraps around ArtKit::studentVariants.
-    int variant = 0;
-    // The face as built; empty is the kit's happy student face.
-    std::shared_ptr<engine::Material> face;
-
-    void Dress();
+    // Builds the figure of `variant` (wrapping around the kit's variants) on this object.
+    void Build(int variant);
+    // The face material, on the figure built or for the one built later.
+    void SetFace(std::shared_ptr<engine::Material> face);
 
     static void Fields(FieldTable<StudentFigure>& table);
+
+private:
+    std::shared_ptr<engine::Material> face_;
+    bool built_ = false;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ void QueueStudentManager::SetQueueData(const Places& students, const Places& cha
 
 void QueueStudentManager::MoveCurrentToInitial() { engine::Log::Info("MoveCurrentToInitial"); }
 
+void QueueStudentManager::MoveCurrentToFinal() { engine::Log::Info("MoveCurrentToFinal"); }
+
 void QueueStudentManager::SpawnQueueStudents() { engine::Log::Info("SpawnQueueStudents"); }
 
 void QueueStudentManager::RemoveAllQueueStudents() { engine::Log::Info("RemoveAllQueueStudents"); }

@@ -23,6 +23,7 @@ public:
     void SetQueueData(const Places& students, const Places& chairs,
                       engine::Ref<engine::Transform> initial, engine::Ref<engine::Transform> final);
     void MoveCurrentToInitial();
+    void MoveCurrentToFinal();
 
     // Registers itself and, unlike the other services, never unregisters: it stays until the
     // registry is cleared (a destroyed one reads as absent).

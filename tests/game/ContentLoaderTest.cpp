@@ -159,7 +159,7 @@ protected:
 };
 
 TEST_F(ContentLoaderTest, BuildsTheTreeWithPosesTagsLayersAndActiveFlags) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "content" / "tree.json";
+    const auto file = std::filesystem::path(QM_TESTS_DIR) / "game" / "content" / "tree.json";
     std::vector<GameObject*> roots;
     scene.Load([&](engine::Scene& s) { roots = loader.Load(s, file); });
 

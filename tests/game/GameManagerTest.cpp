@@ -420,7 +420,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {"StartStatementQA", "MoveCurrentToInitial", "Worksheet"}},
         LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
         LevelStart{3, true, "Monitor The Hallway", {}},
-        LevelStart{4, false, "Invigilate The Test", {"InitializedCheatingState"}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
 
@@ -434,6 +433,17 @@ TEST_F(GameManagerTest, StartingTheHallwayHandsTheActivityToTheHallManager) {
     EXPECT_TRUE(ui->joyStickPanel->activeSelf());
     const auto* teacher = scene.Find("Teacher")->GetComponent<game::PlayerMovement>();
     EXPECT_TRUE(teacher->canIntractwithHallStudent);
+}
+
+// The exam hall hands over to the invigilation, which takes the level-start panel away.
+TEST_F(GameManagerTest, StartLevelInTheExamHallStartsTheInvigilation) {
+    StartDay();
+    manager->entryPointIndex = 4;
+    ui->levelStartPanel->SetActive(true);
+    manager->StartLevelPrompt();
+    manager->StartLevel();
+    EXPECT_EQ(ui->promptText->text, "Invigilate The Test");
+    EXPECT_FALSE(ui->levelStartPanel->activeSelf());
 }
 
 // Closing the tutorial: what opens and which done key is written.

@@ -335,7 +335,7 @@ TEST_P(ResultTest, RatesTheWrongDecisionsAndCountsTheRightOnes) {
     hall().incorrectMonitor = r.incorrect;
     hall().HallywayResult();
     EXPECT_EQ(ui().ratingTxt->text, r.rating);
-    EXPECT_EQ(TeacherFace(), r.sad ? sadTeacher.get() : happyTeacher.get());
+    EXPECT_EQ(TeacherFace(), TeacherExpression(r.sad ? 1 : 0));
     EXPECT_EQ(ui().feedBackTxt->text, r.feedback);
     // The day's first activity is in play: its mark turns green.
     EXPECT_EQ(ui().dayProgress[0]->color, engine::Color(0, 1, 0, 1));

@@ -18,14 +18,14 @@ constexpr int Width = 1920;
 constexpr int Height = 1080;
 
 // The colour at a point given in canvas units from the bottom-left corner.
-engine::Vec3 At(const test::WindowShot& shot, float x, float y) {
+engine::Vec3 At(const test::Picture& shot, float x, float y) {
     return shot.At(static_cast<int>(x * shot.width / 1920.0f),
                    shot.height - 1 - static_cast<int>(y * shot.height / 1080.0f));
 }
 
 // Pixels in the canvas box whose colour passes `test`, every second unit.
 template <typename Test>
-int Count(const test::WindowShot& shot, float x0, float y0, float x1, float y1, Test test) {
+int Count(const test::Picture& shot, float x0, float y0, float x1, float y1, Test test) {
     int found = 0;
     for (float y = y0; y < y1; y += 2.0f) {
         for (float x = x0; x < x1; x += 2.0f) found += test(At(shot, x, y));
@@ -53,9 +53,15 @@ protected:
         EnterAndStart();
     }
 
-    test::WindowShot Take(const std::string& name) {
+    test::Picture Take(const std::string& name) {
         const std::string file = (dir.path() / (name + ".png")).string();
-        test::WindowShot shot = test::WindowShot::Take(scene, loop, file, 2, Width, Height);
+        engine::SdlRuntime::Options options;
+        options.width = Width;
+        options.height = Height;
+        options.frames = 2;
+        options.screenshot = file;
+        options.fixedStep = 1.0f / 60.0f;
+        test::Picture shot = test::Shoot(scene, loop, options);
         if (const char* keep = std::getenv("QUILLMOOR_SHOTS")) {
             std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);
@@ -72,7 +78,7 @@ TEST_F(HallwayRenderTest, TheHabitPanelShowsItsBadgesOverTheFirstPersonView) {
              engine::Vec3(0.28f, -0.22f, 1.0f));
     TakeUp(student);
     RunSeconds(0.5f);
-    const test::WindowShot shot = Take("hallway-habits");
+    const test::Picture shot = Take("hallway-habits");
     ASSERT_EQ(shot.width, Width);
     // The panel at the right, cream, with its three seals at the rows' left ends.
     EXPECT_TRUE(Cream(At(shot, 1500, 900)));
@@ -92,7 +98,7 @@ TEST_F(HallwayRenderTest, TheAimOnTheSpecialStudentFillsTheRing) {
     AimAt(bully.gameObject(), 2.6f);
     special().Punish();
     RunSeconds(0.98f);
-    const test::WindowShot shot = Take("hallway-aim");
+    const test::Picture shot = Take("hallway-aim");
     // The ring's orange on its right half (filled clockwise from the top), not on the left.
     EXPECT_GT(Count(shot, 1000, 480, 1030, 600, Orange), 20);
     EXPECT_LT(Count(shot, 890, 480, 920, 600, Orange), 5);
@@ -108,7 +114,7 @@ TEST_F(HallwayRenderTest, TheClosingViewShowsTheResultPanel) {
     const engine::Vec3 head = TeacherSpot + engine::Vec3(0, 1.5f, 0);
     LookFrom(head + engine::Vec3(0, 0.2f, 2.0f), engine::Vec3(0, -0.05f, -1.0f));
     ui().levelEndPanel->SetActive(true);
-    const test::WindowShot shot = Take("hallway-closing");
+    const test::Picture shot = Take("hallway-closing");
     EXPECT_TRUE(Cream(At(shot, 960, 800)));
 }
 

@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/FrameLoop.h"
 #include "game/scene/Showroom.h"
 #include "support/SceneTest.h"
 #include "support/TempDir.h"
@@ -13,19 +11,15 @@
 
 namespace {
 
-using Picture = test::WindowShot;
-
 bool IsGreen(const engine::Vec3& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
 
 class ShowroomRenderTest : public test::SceneTest {
 protected:
     // The showroom after `frames` frames of 1/60 s, as the program's screenshot saves it.
-    Picture Shoot(int frames) {
-        const std::string file = (dir.path() / ("frame" + std::to_string(frames) + ".png")).string();
+    test::Picture Shoot(int frames) {
         engine::Scene room;
         room.Load(&game::Showroom::Build);
-        engine::FrameLoop frameLoop(room);
-        return Picture::Take(room, frameLoop, file, frames);
+        return test::Shoot(room, frames, dir.path());
     }
 
     test::TempDir dir;
@@ -33,8 +27,8 @@ protected:
 
 TEST_F(ShowroomRenderTest, PanelTextLightAndMotionShowInThePixels) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const Picture early = Shoot(20);
-    const Picture late = Shoot(45);
+    const test::Picture early = Shoot(20);
+    const test::Picture late = Shoot(45);
     ASSERT_EQ(early.width, 1280);
     ASSERT_EQ(early.height, 720);
 

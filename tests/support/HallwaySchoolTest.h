@@ -1,9 +1,8 @@
 #pragma once
 // HallwaySchoolTest: the real school from content/, with the teacher standing in the cafeteria
 // hallway where the arrival puts him and the camera at his eyes, the students spawned and the
-// activity started as the level-start panel starts it. The pieces other areas add later are
-// stood in for: a first-person look on the main camera, and the teacher's selection with a
-// face mesh, so the hallway can switch the one and dress the other.
+// activity started as the level-start panel starts it. The teacher is given a face mesh, and
+// the selection two faces when it has none, so the result can dress him.
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +129,9 @@ protected:
         return student.transform().GetChild(1)->gameObject().GetComponent<engine::MeshRenderer>()
             ->sharedMaterial().get();
     }
+    const engine::Material* TeacherExpression(int entry) const {
+        return Service<game::CharacterSelection>().teacherExpression.at(entry).get();
+    }
     const engine::Material* TeacherFace() const {
         return player().faceMaterial->GetComponent<engine::MeshRenderer>()->sharedMaterial().get();
     }
@@ -137,6 +139,7 @@ protected:
         return object.GetComponent<engine::Animator>()->stateName();
     }
 
+    // The teacher's two faces, when the selection has none of its own.
     std::shared_ptr<engine::Material> happyTeacher =
         std::make_shared<engine::Material>("Happy Teacher", engine::Color(1.0f));
     std::shared_ptr<engine::Material> sadTeacher =
@@ -144,11 +147,11 @@ protected:
 
 private:
     void AddStandIns(engine::Scene& built) {
-        engine::GameObject& camera = *built.Find("Main Camera");
-        camera.AddComponent<game::FirstPersonCameraController>().SetEnabled(false);
-        auto& selection =
-            built.CreateObject("CharacterSelection").AddComponent<game::CharacterSelection>();
-        selection.teacherExpression = {happyTeacher, sadTeacher};
+        auto* selection =
+            built.Find("CharacterSelection")->GetComponent<game::CharacterSelection>();
+        if (selection->teacherExpression.size() < 2) {
+            selection->teacherExpression = {happyTeacher, sadTeacher};
+        }
         engine::GameObject& face =
             built.CreateObject("TeacherFace", &built.Find("Player")->transform());
         face.AddComponent<engine::MeshRenderer>();

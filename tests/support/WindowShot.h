@@ -1,10 +1,11 @@
 #pragma once
-// WindowShot: runs a scene in the real window for some frames and reads back the screenshot
-// the program would save, for render tests to check pixels in.
+// WindowShot: runs a scene in the real window for a number of 1/60 s frames and reads back the
+// last frame as the program's --screenshot saves it.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,37 +16,50 @@
 
 namespace test {
 
-struct WindowShot {
+struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // top row first
 
-    // The colour of the pixel at column x, row y from the top.
     engine::Vec3 At(int x, int y) const {
         const size_t i = (static_cast<size_t>(y) * width + x) * 4;
         return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
     }
-
-    // Runs `frames` frames of 1/60 s in a window of `width` x `height`, saving the last to
-    // `file`, and reads it back (empty when it could not be made).
-    static WindowShot Take(engine::Scene& scene, engine::FrameLoop& loop, const std::string& file,
-                           int frames, int width = 1280, int height = 720) {
-        engine::SdlRuntime::Options options;
-        options.width = width;
-        options.height = height;
-        options.frames = frames;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        EXPECT_EQ(engine::SdlRuntime::Run(scene, loop, options), 0);
-        WindowShot shot;
-        int channels = 0;
-        stbi_uc* data = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << file;
-        if (data) {
-            shot.rgba.assign(data, data + size_t(shot.width) * shot.height * 4);
-            stbi_image_free(data);
+    // How many pixels of the box [x0, x1) x [y0, y1) pass `test`.
+    template <typename Test>
+    int Count(int x0, int y0, int x1, int y1, Test test) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) count += test(At(x, y)) ? 1 : 0;
         }
-        return shot;
+        return count;
     }
 };
+
+// Runs `scene` in the window as `options` say (`options.screenshot` names the file) and reads
+// the saved frame back.
+inline Picture Shoot(engine::Scene& scene, engine::FrameLoop& frameLoop,
+                     const engine::SdlRuntime::Options& options) {
+    EXPECT_EQ(engine::SdlRuntime::Run(scene, frameLoop, options), 0);
+    Picture picture;
+    int channels = 0;
+    const std::string& file = options.screenshot;
+    stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+    EXPECT_NE(data, nullptr) << file;
+    if (data) {
+        picture.rgba.assign(data, data + size_t(picture.width) * picture.height * 4);
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+// `scene` (already loaded) after `frames` frames of 1/60 s, saved into `folder`.
+inline Picture Shoot(engine::Scene& scene, int frames, const std::filesystem::path& folder) {
+    engine::FrameLoop frameLoop(scene);
+    engine::SdlRuntime::Options options;
+    options.frames = frames;
+    options.screenshot = (folder / ("frame" + std::to_string(frames) + ".png")).string();
+    options.fixedStep = 1.0f / 60.0f;
+    return Shoot(scene, frameLoop, options);
+}
 
 }  // namespace test

@@ -281,7 +281,6 @@ void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::B
     SetVec3(world_->Uniform("uLightColor"), Vec3(list.lightColor));
     SetVec3(world_->Uniform("uAmbientSky"), Vec3(look.ambientSky));
     SetVec3(world_->Uniform("uAmbientGround"), Vec3(look.ambientGround));
-    SetVec3(world_->Uniform("uCameraPosition"), list.cameraPosition);
     SetVec3(world_->Uniform("uFogColor"), Vec3(look.skyHorizon));
     glUniform2f(world_->Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
                 look.fog ? look.fogEnd : 0.0f);

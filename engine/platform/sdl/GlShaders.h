@@ -3,7 +3,10 @@
 
 namespace engine::shaders {
 
-// Lit, instanced meshes: hemispheric ambient, a softened sun and distance fog.
+// Lit, instanced meshes: hemispheric ambient, a softened sun and distance fog. The light is
+// worked out per vertex (the meshes are low-poly with flat faces, so nothing is lost) and only
+// the texture, the shadow tap and the fog are left to each pixel: the rasteriser's budget goes
+// to pixels, not to maths a face shares.
 inline constexpr const char* WorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,62 +19,61 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec2 uFog;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadow;
+out vec3 vAmbient;
+out vec3 vSun;
+out float vBias;
+out float vFog;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
+    vec3 n = normalize(mat3(model) * aNormal);
     vUv = aUv;
     vColor = aColor * aTint;
     vShadow = (uShadowMatrix * world).xyz;
+    // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
+    float facing = dot(n, uToLight);
+    // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
+    vSun = uLightColor * (max(facing * 0.75 + 0.25, 0.0) * 0.62);
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
+    vBias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
     gl_Position = uViewProjection * world;
+    // Fog by view depth, which a triangle carries exactly from its corners.
+    vFog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
 }
 )";
 
 inline constexpr const char* WorldFragment = R"(#version 300 es
 precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
+in vec3 vAmbient;
+in vec3 vSun;
+in float vBias;
+in float vFog;
 uniform sampler2D uTexture;
 uniform bool uTextured;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
     // Most surfaces are plain colour: skip the texture fetch for them.
     vec4 base = uTextured ? texture(uTexture, vUv) * vColor : vColor;
-    vec3 n = normalize(vNormal);
-    // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
-    float facing = dot(n, uToLight);
-    float sun = max(facing * 0.75 + 0.25, 0.0);
     // The depth map compares with linear filtering: one tap blends four texels, a soft edge.
     float lit = 1.0;
     if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-        float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
-        lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias));
+        lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - vBias));
     }
-    sun *= mix(0.25, 1.0, lit);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
-    vec3 shaded = base.rgb * (ambient * 0.78 + uLightColor * sun * 0.62);
-    float fog = uFog.y > uFog.x
-        ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
-        : 0.0;
-    fragColor = vec4(mix(shaded, uFogColor, fog), base.a);
+    vec3 shaded = base.rgb * (vAmbient + vSun * mix(0.25, 1.0, lit));
+    fragColor = vec4(mix(shaded, uFogColor, clamp(vFog, 0.0, 1.0)), base.a);
 }
 )";
 

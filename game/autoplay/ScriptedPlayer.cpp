@@ -1,0 +1,83 @@
+#include "game/autoplay/ScriptedPlayer.h"
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+namespace {
+
+bool OnScreen(const engine::Vec2& point) {
+    const engine::Vec2 size = engine::Screen::size();
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < size.x && point.y < size.y;
+}
+
+}  // namespace
+
+engine::GameObject* ScriptedPlayer::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (engine::Transform* root : scene_.roots()) {
+        if (root->gameObject().name != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return &root->gameObject();
+        if (engine::Transform* found = root->Find(path.substr(slash + 1))) {
+            return &found->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::optional<engine::Vec2> ScriptedPlayer::WhereDrawn(const engine::RectTransform& widget) {
+    if (!widget.gameObject().activeInHierarchy() || !widget.canvas()) return std::nullopt;
+    const engine::Rect rect = widget.ScreenRect();
+    if (rect.width() <= 0.0f || rect.size.y <= 0.0f) return std::nullopt;
+    const engine::Vec2 centre = rect.center();
+    if (!OnScreen(centre)) return std::nullopt;
+    return centre;
+}
+
+std::optional<engine::Vec2> ScriptedPlayer::WhereSeen(const engine::Vec3& point,
+                                                      const engine::Camera& camera) {
+    const engine::Vec3 seen = camera.WorldToScreenPoint(point);
+    const engine::Vec2 onScreen(seen.x, seen.y);
+    if (seen.z <= 0.0f || !OnScreen(onScreen)) return std::nullopt;
+    return onScreen;
+}
+
+bool ScriptedPlayer::TapWidget(std::string_view path) {
+    engine::GameObject* widget = Find(path);
+    auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
+    const std::optional<engine::Vec2> where = rect ? WhereDrawn(*rect) : std::nullopt;
+    if (where) input_.Tap(*where);
+    return where.has_value();
+}
+
+bool ScriptedPlayer::TapWorld(const engine::Vec3& point, const engine::Camera& camera) {
+    const std::optional<engine::Vec2> where = WhereSeen(point, camera);
+    if (where) input_.Tap(*where);
+    return where.has_value();
+}
+
+void ScriptedPlayer::Hold(const engine::Vec2& screenPoint, int frames) {
+    input_.Press(screenPoint).Wait(frames).Release().Wait();
+}
+
+void ScriptedPlayer::Steer(const engine::RectTransform& stick, const engine::Vec2& push) {
+    const engine::Rect rect = stick.ScreenRect();
+    const engine::Vec2 centre = rect.center();
+    if (!steering_) {
+        // The stick reads from where the finger lands, so land on the centre first.
+        input_.Press(centre, SteeringFinger);
+        steering_ = true;
+        return;
+    }
+    const engine::Vec2 half = rect.size * 0.5f;
+    input_.MoveTo(centre + push * half, SteeringFinger);
+}
+
+void ScriptedPlayer::LetGo() {
+    if (!steering_) return;
+    input_.Release(SteeringFinger);
+    steering_ = false;
+}
+
+}  // namespace game

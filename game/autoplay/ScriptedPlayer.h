@@ -1,0 +1,67 @@
+#pragma once
+// ScriptedPlayer: plays the game through the player's own input path, for scenario tests and
+// the bot. Everything it does is a touch a finger could make: taps where a widget or a world
+// object is drawn, the joystick held over, strokes, holds. It feeds engine::ScriptedInput and
+// never calls into the game.
+//
+// Gestures are scheduled at the input's cursor and play as frames run:
+//     ScriptedPlayer player(scene);
+//     player.TapWidget("HUD/Canvas/MainMenu/Play");   // false if it is not on screen
+//     loop.RunFrame(dt) ...
+// Steering is live: call Steer(input) before each frame the finger should stay on the stick.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(engine::Scene& scene) : scene_(scene) {}
+
+    engine::ScriptedInput& input() { return input_; }
+
+    // The object at `path` ("HUD/Canvas/Panel/Button"), or nullptr.
+    engine::GameObject* Find(std::string_view path) const;
+    // The centre of a shown widget in screen pixels; empty when it is hidden or not laid out.
+    static std::optional<engine::Vec2> WhereDrawn(const engine::RectTransform& widget);
+    // Where a world point shows through `camera`; empty when it is behind the camera or off
+    // the screen.
+    static std::optional<engine::Vec2> WhereSeen(const engine::Vec3& point,
+                                                 const engine::Camera& camera);
+
+    // Taps the centre of the widget at `path`. False (and nothing scheduled) when it is not
+    // on screen.
+    bool TapWidget(std::string_view path);
+    bool TapWorld(const engine::Vec3& point, const engine::Camera& camera);
+    void TapAt(const engine::Vec2& screenPoint) { input_.Tap(screenPoint); }
+    // Presses on the first point, passes through the others one frame each, lifts at the end.
+    void Stroke(const std::vector<engine::Vec2>& screenPoints) { input_.DragPath(screenPoints); }
+    // Presses at `screenPoint` and lifts `frames` frames later.
+    void Hold(const engine::Vec2& screenPoint, int frames);
+
+    // Keeps a finger on the stick at `stick`'s centre pushed by `push` (each component -1 to 1,
+    // in units of the stick's half size) for the next frame. Call once a frame while steering.
+    void Steer(const engine::RectTransform& stick, const engine::Vec2& push);
+    // Lifts the steering finger, if it is down.
+    void LetGo();
+
+private:
+    static constexpr int SteeringFinger = 1;
+
+    engine::Scene& scene_;
+    engine::ScriptedInput input_;
+    bool steering_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+// Opens the real window on the exam hall: a cheater under the cross-hair with the hold ring
+// filling, and the result after four catches. The frames are kept beside the test program
+// (exam-hall-hold.png, exam-hall-result.png) for a look.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Settings.h"
+#include "game/flow/StoredKeys.h"
+#include "support/ExamHallTest.h"
+#include "support/WindowShot.h"
+
+namespace {
+
+struct Picture : test::Picture {
+    // The hold ring's orange.
+    static bool IsRingOrange(const engine::Vec3& c) {
+        return c.r > 0.85f && c.g > 0.45f && c.g < 0.65f && c.b < 0.35f;
+    }
+    // Ring pixels on the hold ring's band around the middle, in the quarter right of and
+    // above the middle (clockwise from the top) or in the quarter left of and above it.
+    int RingPixels(bool rightTop) const {
+        int found = 0;
+        for (int y = height / 2 - 80; y < height / 2; ++y) {
+            for (int x = width / 2 - 80; x < width / 2 + 80; ++x) {
+                const float r = std::hypot(float(x - width / 2), float(y - height / 2));
+                // A few pixels either side of the top are the ring's soft start.
+                const int side = x - width / 2;
+                if (r < 55.0f || r > 78.0f || std::abs(side) < 6 || (side > 0) != rightTop) {
+                    continue;
+                }
+                found += IsRingOrange(At(x, y));
+            }
+        }
+        return found;
+    }
+    static bool IsCream(const engine::Vec3& c) { return c.r > 0.95f && c.g > 0.9f && c.b > 0.8f; }
+    static bool IsMarkGreen(const engine::Vec3& c) { return c.g > 0.9f && c.r < 0.1f && c.b < 0.1f; }
+};
+
+class ExamHallRenderTest : public test::ExamHallTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        BuildSchool();
+    }
+
+    // `frames` more frames in the real window, saved as `name` beside the test program.
+    Picture Shoot(const std::string& name, int frames = 3) {
+        engine::SdlRuntime::Options options;
+        options.width = 1920;
+        options.height = 1080;
+        options.frames = frames;
+        options.screenshot = name;
+        options.fixedStep = 1.0f / 60.0f;
+        return {test::Shoot(scene, loop, options)};
+    }
+};
+
+TEST_F(ExamHallRenderTest, ACheaterUnderTheCrossHairFillsTheRingThenThePerfectResult) {
+    // The result alone, without the rating popup over it.
+    engine::Settings::SetInt(game::StoredKeys::FEEDBACK_SHOWN_KEY, 1);
+    Arrive();
+    StartExam();
+    game::CheatStudent* cheater = Cheater();
+    ASSERT_NE(cheater, nullptr);
+    RunSeconds(0.4f);
+    ASSERT_TRUE(DragUntilUnderCrossHair(AimPoint(*cheater)));
+    RunSeconds(0.9f);
+    ASSERT_FALSE(cheater->isCaught);
+
+    const Picture hold = Shoot("exam-hall-hold.png");
+    ASSERT_EQ(hold.width, 1920);
+    // A bit over half the ring is lit: clockwise from the top, so the quarter before the top
+    // is still dark.
+    EXPECT_GT(hold.RingPixels(true), 300);
+    EXPECT_EQ(hold.RingPixels(false), 0);
+
+    for (int frame = 0; frame < Frames(3.0f) && !cheater->isCaught; ++frame) RunFrames(1);
+    ASSERT_TRUE(cheater->isCaught);
+    for (int catchNumber = 2; catchNumber <= 4; ++catchNumber) {
+        game::CheatStudent* next = CatchNextCheater();
+        ASSERT_TRUE(next && next->isCaught) << catchNumber;
+    }
+    for (int frame = 0; frame < Frames(10.0f) && !ui->levelEndPanel->activeSelf(); ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(ui->levelEndPanel->activeSelf());
+    const Picture result = Shoot("exam-hall-result.png");
+    // The result panel over the hall, its third mark green; no cross-hair or ring.
+    EXPECT_TRUE(Picture::IsCream(result.At(520, 540)));
+    int green = 0;
+    for (int y = 250; y < 400; ++y) {
+        for (int x = 700; x < 1220; ++x) green += Picture::IsMarkGreen(result.At(x, y));
+    }
+    EXPECT_GT(green, 1000);
+    EXPECT_FALSE(ui->crossHairPanel->activeSelf());
+}
+
+}  // namespace
