@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/art/ArtKit.h"
+#include "game/art/BlackboardPictures.h"
 #include "game/art/FaceSet.h"
 #include "game/art/HumanoidModel.h"
 #include "game/art/HumanoidRig.h"
@@ -47,6 +48,15 @@ void Faces(benchmark::State& state) {
     }
 }
 BENCHMARK(Faces)->Unit(benchmark::kMillisecond);
+
+// One teacher's chalk pictures, painted side by side as the kit paints them.
+void Blackboards(benchmark::State& state) {
+    for (auto _ : state) {
+        auto boards = BlackboardPictures::Materials(ArtKit::femaleTeacherIndex);
+        benchmark::DoNotOptimize(boards.data());
+    }
+}
+BENCHMARK(Blackboards)->Unit(benchmark::kMillisecond);
 
 void Sprites(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,19 +1,8 @@
 #include "game/appearance/CategoryData.h"
 
-#include <array>
-#include <utility>
-
 #include "game/scene/FieldTable.h"
 
 namespace game {
-
-template <>
-struct EnumNames<ItemType> {
-    static constexpr std::array values{
-        std::pair{"Skin", ItemType::Skin}, std::pair{"Shirt", ItemType::Shirt},
-        std::pair{"Pant", ItemType::Pant}, std::pair{"Tie", ItemType::Tie},
-        std::pair{"Hat", ItemType::Hat},   std::pair{"Shoe", ItemType::Shoe}};
-};
 
 void CategoryData::Fields(FieldTable<CategoryData>& table) {
     table.Add("Name", &CategoryData::Name);

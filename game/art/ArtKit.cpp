@@ -3,6 +3,7 @@
 #include <future>
 #include <string>
 
+#include "game/art/BlackboardPictures.h"
 #include "game/art/HumanoidRig.h"
 
 namespace game {
@@ -20,6 +21,10 @@ ArtKit::ArtKit() {
     auto sounds = std::async(std::launch::async, SoundSet::Make);
     auto faces = std::async(std::launch::async, FaceSet::Make);
     auto sprites = std::async(std::launch::async, InterfaceSprites::Make);
+    auto femaleBoards =
+        std::async(std::launch::async, BlackboardPictures::Materials, femaleTeacherIndex);
+    auto maleBoards =
+        std::async(std::launch::async, BlackboardPictures::Materials, maleTeacherIndex);
     meshes_ = MeshSet::Make();
     teachers_.push_back(HumanoidModel::Make(std::string(TeacherNames[0]),
                                             HumanoidProportions::FemaleTeacher(),
@@ -40,6 +45,7 @@ ArtKit::ArtKit() {
     faces_ = faces.get();
     sprites_ = sprites.get();
     sounds_ = sounds.get();
+    blackboards_ = {femaleBoards.get(), maleBoards.get()};
 }
 
 const ArtKit& ArtKit::Get() {
@@ -54,6 +60,10 @@ const HumanoidModel& ArtKit::teacher(int index) const {
 const HumanoidModel& ArtKit::student(int variant) const {
     const int wrapped = ((variant % studentVariants) + studentVariants) % studentVariants;
     return students_[static_cast<size_t>(wrapped)];
+}
+
+const std::vector<std::shared_ptr<engine::Material>>& ArtKit::blackboards(int index) const {
+    return blackboards_[static_cast<size_t>(TeacherSlot(index))];
 }
 
 const std::shared_ptr<const engine::Rig>& ArtKit::teacherRig(int index) const {

@@ -1,7 +1,7 @@
 #pragma once
 // ArtKit: everything the school is drawn and heard with, made at start-up in one go, always
-// the same: shared meshes, figure models with their rigs, face materials, interface sprites
-// and sounds. Meshes, faces, sprites and sounds are in the style of one palette (Palette.h).
+// the same: shared meshes, figure models with their rigs, face materials, the blackboards'
+// chalk pictures, interface sprites and sounds, all in the style of one palette (Palette.h).
 //
 //   const ArtKit& kit = ArtKit::Get();               // made on first use, then kept
 //   kit.RegisterSprites();                           // after every engine::Sprites::Reset
@@ -47,6 +47,8 @@ public:
     // A teacher's rig whose bone paths start with `bonePrefix`.
     std::shared_ptr<const engine::Rig> MakeTeacherRig(int index, std::string_view bonePrefix) const;
     const FaceSet& faces() const { return faces_; }
+    // The chalk pictures for a teacher's classroom boards (BlackboardPictures).
+    const std::vector<std::shared_ptr<engine::Material>>& blackboards(int index) const;
     const std::vector<InterfaceSprites::Sprite>& sprites() const { return sprites_; }
     void RegisterSprites() const { InterfaceSprites::Register(sprites_); }
     const SoundSet& sounds() const { return sounds_; }
@@ -60,6 +62,7 @@ private:
     std::vector<std::shared_ptr<const engine::Rig>> teacherRigs_;
     std::shared_ptr<const engine::Rig> studentRig_;
     FaceSet faces_;
+    std::vector<std::vector<std::shared_ptr<engine::Material>>> blackboards_;
     std::vector<InterfaceSprites::Sprite> sprites_;
     SoundSet sounds_;
     std::vector<std::shared_ptr<engine::Material>> clothes_;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Rig.h"
 
 namespace game {
 
@@ -16,6 +17,11 @@ struct ContentAssets {
     std::function<std::shared_ptr<engine::Mesh>(std::string_view name)> mesh;
     std::function<std::shared_ptr<engine::Material>(std::string_view name)> material;
     std::function<std::shared_ptr<engine::AudioClip>(std::string_view name)> audioClip;
+    // A skeleton definition whose bone paths start with `bonePrefix` ("" when the Animator sits
+    // on the figure's own root, "Female Teacher/" when it sits on that figure's parent).
+    std::function<std::shared_ptr<const engine::Rig>(std::string_view name,
+                                                     std::string_view bonePrefix)>
+        rig;
     // Images name their sprite, so only its existence is checked.
     std::function<bool(std::string_view name)> sprite;
 };

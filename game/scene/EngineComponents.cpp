@@ -244,6 +244,7 @@ void AudioSourceFields(FieldTable<engine::AudioSource>& table) {
 
 void AnimatorFields(FieldTable<engine::Animator>& table) {
     table.Add("speed", &engine::Animator::speed);
+    table.AddSetter("rig", &engine::Animator::SetRig);
 }
 
 }  // namespace

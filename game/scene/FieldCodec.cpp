@@ -50,4 +50,28 @@ engine::Color ParseColor(const json& value, ParseContext& context) {
     return {n[0], n[1], n[2], n[3]};
 }
 
+std::shared_ptr<const engine::Rig> FieldCodec<std::shared_ptr<const engine::Rig>>::Parse(
+    const json& value, ParseContext& context) {
+    std::string name;
+    std::string bonePrefix;
+    if (value.is_object()) {
+        for (const auto& [key, part] : value.items()) {
+            if (key == "rig") {
+                name = FieldCodec<std::string>::Parse(part, context);
+            } else if (key == "bonePrefix") {
+                bonePrefix = FieldCodec<std::string>::Parse(part, context);
+            } else {
+                context.Fail("unknown key \"" + key + "\" (a rig has \"rig\" and \"bonePrefix\")");
+            }
+        }
+    } else {
+        context.Expect(value, json::value_t::string, "a rig name or {\"rig\", \"bonePrefix\"}");
+        name = value.get<std::string>();
+    }
+    const auto& lookUp = context.assets->rig;
+    std::shared_ptr<const engine::Rig> rig = lookUp ? lookUp(name, bonePrefix) : nullptr;
+    if (!rig) context.Fail("unknown rig \"" + name + "\"");
+    return rig;
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 //   Ref<GameObject>, Ref<Transform>,   an object path ("School/Corridor/Door1"), resolved once
 //   Ref<component class>               every object of the build exists; null leaves it empty
 //   shared_ptr<Mesh/Material/AudioClip> an asset name, through ContentAssets
+//   shared_ptr<const Rig>              a rig name, or {"rig": name, "bonePrefix": "Model/"}
 //   const engine::Template*            a template name from the TemplateLibrary
 //   std::vector<V>                     a JSON array of V
 //   a struct with static Fields(FieldTable<S>&)  a JSON object of its fields
@@ -185,6 +186,12 @@ struct FieldCodec<std::shared_ptr<A>> : PlainCodec<std::shared_ptr<A>> {
             context.Fail(std::string("unknown ") + AssetKind<A>::word + " \"" + name + "\"");
         return asset;
     }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<const engine::Rig>>
+    : PlainCodec<std::shared_ptr<const engine::Rig>> {
+    static std::shared_ptr<const engine::Rig> Parse(const json& value, ParseContext& context);
 };
 
 template <>

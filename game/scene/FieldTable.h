@@ -9,6 +9,7 @@
 // The field's C++ type picks the conversion (FieldCodec.h). Compile turns a content value into
 // a Setter, checking it on the spot; the setter fills an instance when the object is built.
 // Fields the content leaves out keep the values the class gives them.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,6 +69,24 @@ public:
                 sprites.push_back(ParseSprite(value[i], context));
             }
             return [member, sprites](T& self, BuildContext&) { self.*member = sprites; };
+        });
+    }
+
+    // A layer mask, written as the list of its layers: [0, 8].
+    template <typename B>
+    requires std::is_base_of_v<B, T>
+    void AddLayerMask(std::string name, uint32_t B::*member) {
+        Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
+            context.Expect(value, json::value_t::array, "a list of layers");
+            uint32_t mask = 0;
+            for (const json& layer : value) {
+                const int number = FieldCodec<int>::Parse(layer, context);
+                if (number < 0 || number > 31) {
+                    context.Fail("layer " + std::to_string(number) + " is not within 0..31");
+                }
+                mask |= 1u << number;
+            }
+            return [member, mask](T& self, BuildContext&) { self.*member = mask; };
         });
     }
 

@@ -1,6 +1,7 @@
 #include "game/scene/GameComponents.h"
 
 #include "game/appearance/CharacterSelection.h"
+#include "game/appearance/CharacterVisuals.h"
 #include "game/appearance/ShopManager.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
@@ -23,6 +24,7 @@
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
 #include "game/scene/StudentFigure.h"
+#include "game/scene/Figure.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
 #include "game/worksheet/SimpleShapeRecognizerUI.h"
@@ -41,6 +43,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<FirstPersonCameraController>();
     types.Add<SimpleJoystick>();
     types.Add<CharacterSelection>();
+    types.Add<CharacterVisuals>();
     types.Add<ShopManager>();
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
@@ -56,6 +59,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<CheatStudentManager>();
     types.Add<CheatStudent>();
     types.Add<CameraAimAndStudentRaycast>();
+    types.Add<Figure>();
 }
 
 }  // namespace game

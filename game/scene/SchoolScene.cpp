@@ -46,6 +46,11 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
+        for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {
+            for (const auto& board : kit.blackboards(teacher)) {
+                made.emplace(board->name, board);
+            }
+        }
         return made;
     }();
     return materials;
@@ -82,6 +87,22 @@ typename Map::mapped_type Lookup(const Map& map, std::string_view name) {
     return found == map.end() ? nullptr : found->second;
 }
 
+// The teachers' rigs by name ("femaleTeacher", "maleTeacher") and the students' ("student"),
+// one per bone prefix, made on first use and then shared.
+std::shared_ptr<const engine::Rig> RigNamed(const ArtKit& kit, std::string_view name,
+                                            std::string_view bonePrefix) {
+    if (name == "student") return bonePrefix.empty() ? kit.studentRig() : nullptr;
+    int teacher = -1;
+    if (name == "femaleTeacher") teacher = ArtKit::femaleTeacherIndex;
+    if (name == "maleTeacher") teacher = ArtKit::maleTeacherIndex;
+    if (teacher < 0) return nullptr;
+    if (bonePrefix.empty()) return kit.teacherRig(teacher);
+    static std::map<std::pair<int, std::string>, std::shared_ptr<const engine::Rig>> made;
+    auto& rig = made[{teacher, std::string(bonePrefix)}];
+    if (!rig) rig = kit.MakeTeacherRig(teacher, bonePrefix);
+    return rig;
+}
+
 // The templates of the scene in play; emptied only when the next school is built.
 TemplateLibrary& Templates() {
     static TemplateLibrary templates;
@@ -103,6 +124,9 @@ ContentAssets SchoolScene::Assets() {
     assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };
     assets.audioClip = [&kit](std::string_view name) { return Lookup(Clips(kit.sounds()), name); };
     assets.sprite = [](std::string_view name) { return engine::Sprites::Contains(name); };
+    assets.rig = [&kit](std::string_view name, std::string_view bonePrefix) {
+        return RigNamed(kit, name, bonePrefix);
+    };
     return assets;
 }
 
@@ -120,8 +144,8 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json", "hud.json", "shop.json",
-                                                 "exam.json", "hallway.json"};
+    static constexpr std::string_view files[] = {"school.json", "hud.json", "teacher.json",
+                                                 "shop.json", "exam.json", "hallway.json"};
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.

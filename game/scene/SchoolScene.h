@@ -1,10 +1,12 @@
 #pragma once
-// SchoolScene: the school, built from content/school.json and then the head-up display's
-// content/hud.json when there is one. Meshes, materials, faces, sounds and sprites come from
-// the art kit under the names content uses:
+// SchoolScene: the school, built from content/school.json, then the head-up display's
+// content/hud.json and the teachers' content/teacher.json. Meshes, materials, faces, sounds
+// and sprites come from the art kit under the names content uses:
 //     meshes     the MeshSet fields ("box", "desk", "teacherDesk"...)
 //     materials  the Palette colours ("wallCream", "floorWood", "chalkboard", "glow"...), one
-//                shared material each, and the face materials by name ("Student Happy Face")
+//                shared material each, the face materials by name ("Student Happy Face") and
+//                the blackboard pictures ("femaleBoard1".."3", "maleBoard1".."3")
+//     rigs       "femaleTeacher", "maleTeacher" (with any bone prefix) and "student"
 //     audio      the SoundSet fields ("bellSound"...); activity tracks "activityMusic1" on
 //     sprites    the interface sprites by name
 // Content files are looked up in the working folder's content/ first, then in the source

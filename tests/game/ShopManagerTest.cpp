@@ -317,6 +317,8 @@ TEST_F(ShopManagerTest, WhatIsBoughtStaysWornAndOwnedAcrossRestarts) {
     BuildAs(MaleTeacher);
     RunFrames(LoadingFrames);
     for (int activity = 0; activity < 3; ++activity) shop().AddCoins(50);
+    // The day ends in play, with the menu long gone.
+    ui().mainMenuPanel->SetActive(false);
     ui().dayEndPanel->SetActive(true);
     Tap(ui().dayEndPanel->transform().Find("NextDayButton")->gameObject());
     RunFrames(1);  // the reload

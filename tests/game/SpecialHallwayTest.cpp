@@ -25,10 +25,13 @@ protected:
         TakeUp(Special());
     }
 
-    // Aims at the student and starts the punish, as its control does.
+    // Aims at the student and starts the punish, as its control does. The test holds the
+    // camera itself, so the look the punish switches on is switched off again.
     void StartPunish() {
         AimAt(*student);
         special().Punish();
+        lookOnForAim = look().enabled();
+        look().SetEnabled(false);
     }
     bool ProjectileFlying() const { return scene.Find("Projectile") != nullptr; }
     float Ring() const { return special().holdFillImage->fillAmount(); }
@@ -41,6 +44,7 @@ protected:
     }
 
     engine::Ref<engine::GameObject> student;
+    bool lookOnForAim = false;
 };
 
 TEST_F(SpecialHallwayTest, TakingHimUpSendsTheClassmateOffTurnsHimAndOpensTheChoices) {
@@ -73,7 +77,7 @@ TEST_F(SpecialHallwayTest, TheHoldStartsAgainAfterAGlanceAwayAndNeedsAFullTwoSec
     StartPunish();
     EXPECT_TRUE(ui().crossHairPanel->activeSelf());
     EXPECT_FALSE(ui().specialHallwayPanel->activeSelf());
-    EXPECT_TRUE(look().enabled());
+    EXPECT_TRUE(lookOnForAim);
     // The frame of the tap counts; 1.9 s of aim in all.
     RunFrames(113);
     EXPECT_NEAR(Ring(), 0.95f, 0.01f);

@@ -97,6 +97,8 @@ TEST_F(HallwayRenderTest, TheAimOnTheSpecialStudentFillsTheRing) {
     RunSeconds(1.2f);
     AimAt(bully.gameObject(), 2.6f);
     special().Punish();
+    // The camera stays where the test aimed it.
+    look().SetEnabled(false);
     RunSeconds(0.98f);
     const test::Picture shot = Take("hallway-aim");
     // The ring's orange on its right half (filled clockwise from the top), not on the left.
