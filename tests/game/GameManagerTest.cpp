@@ -165,6 +165,8 @@ private:
         ui->threeSectionBar = Child(s, "ThreeSectionBar", hud, false);
         ui->fourSectionBar = Child(s, "FourSectionBar", hud, false);
         ui->levelStartPanel = Child(s, "LevelStartPanel", hud, false);
+        ui->progressBarPanel = Child(s, "ProgressBarPanel", hud, false);
+        ui->joyStickPanel = Child(s, "JoyStickPanel", hud, false);
         ui->startBlackBoardErase = Child(s, "StartBlackBoardErase", hud, false);
         GameObject& tutorial = Child(s, "TutorialPanel", hud, false);
         ui->tutorialPanel = tutorial;
@@ -435,9 +437,21 @@ INSTANTIATE_TEST_SUITE_P(
         LevelStart{1, false, "Call The Students",
                    {"StartStatementQA", "MoveCurrentToInitial", "Worksheet"}},
         LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
-        LevelStart{3, true, "Monitor The Hallway", {"InitializeHallwayModule"}},
+        LevelStart{3, true, "Monitor The Hallway", {}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
+
+TEST_F(GameManagerTest, StartingTheHallwayHandsTheActivityToTheHallManager) {
+    StartDay();
+    manager->entryPointIndex = 3;
+    ui->levelStartPanel->SetActive(true);
+    manager->StartLevel();
+    EXPECT_FALSE(ui->levelStartPanel->activeSelf());
+    EXPECT_TRUE(ui->progressBarPanel->activeSelf());
+    EXPECT_TRUE(ui->joyStickPanel->activeSelf());
+    const auto* teacher = scene.Find("Teacher")->GetComponent<game::PlayerMovement>();
+    EXPECT_TRUE(teacher->canIntractwithHallStudent);
+}
 
 // The exam hall hands over to the invigilation, which takes the level-start panel away.
 TEST_F(GameManagerTest, StartLevelInTheExamHallStartsTheInvigilation) {
