@@ -1,6 +1,7 @@
 #pragma once
-// ExamHallTest: the real school with the teacher arrived in the exam hall: the main camera at
-// the hall's eyes looking along the world axes, the students seated, the level-start panel up.
+// ExamHallTest: the real school with the teacher arrived in the exam hall through the room
+// transition: the main camera at the hall's eyes looking along the world axes, the students
+// seated, the level-start panel up and the fade lifted.
 // A finger rests on the screen, so an aim is one drag away; AimAt turns the view in one move,
 // DragUntilUnderCrossHair finds a point on screen frame by frame as a player's eye would.
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -16,9 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/exam/CameraAimAndStudentRaycast.h"
 #include "game/exam/CheatStudent.h"
+#include "game/avatar/PlayerMovement.h"
 #include "game/exam/CheatStudentManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/flow/StoredKeys.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
@@ -33,6 +37,9 @@ protected:
     static constexpr float ArrivalFieldOfView = 82.0f;
     // Where a seated student is aimed at: the head, which shows over the rows in front.
     static constexpr float AimHeight = 1.1f;
+    static constexpr int ExamHallRoom = 4;
+    // The room transition puts the teacher in the hall a second after the door.
+    static constexpr float ArrivalSeconds = 1.05f;
     // The loading screen's time, after which the menus open.
     static constexpr float LoadingSeconds = 5.1f;
 
@@ -68,12 +75,14 @@ protected:
                                   ui->joyStickPanel, ui->activityPanel}) {
             if (panel) panel->SetActive(false);
         }
-        engine::Transform& eyes = Object("School/ExamHall/Views/Eyes").transform();
-        camera->transform().SetPosition(eyes.position());
-        camera->transform().localRotation = engine::math::Identity;
-        camera->fieldOfView = ArrivalFieldOfView;
-        manager->SpawnCheatingStudents();
-        ui->levelStartPanel->SetActive(true);
+        // Seen the tutorial before, so the arrival opens the level-start panel.
+        engine::Settings::SetInt(game::StoredKeys::CHEATING_TUTORIAL, 0);
+        Component<game::PlayerMovement>("Player").TeleportPlayer(ExamHallRoom);
+        RunSeconds(ArrivalSeconds);
+        // The fade lifts before a finger can reach the panel.
+        for (int frame = 0; frame < Frames(3.0f) && ui->fadeScreenPanel->activeSelf(); ++frame) {
+            RunFrames(1);
+        }
         if (fingerDown) RestFinger();
         RunFrames(1);
     }
