@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "game/flow/StoredKeys.h"
 #include "support/AvatarSceneTest.h"
+#include "support/SceneQuery.h"
 #include "support/ExpectNear.h"
 
 namespace {
@@ -35,7 +36,7 @@ Lines Calls(const engine::LogCapture& log, const Lines& known) {
 }
 
 const Lines ManagerCalls{"SpawnStudents", "SpawnQueueStudents", "RemoveAllStudents",
-                         "RemoveAllQueueStudents", "SpawnHallwayStudent"};
+                         "RemoveAllQueueStudents"};
 
 class RoomTransitionsTest : public test::AvatarSceneTest {
 protected:
@@ -105,6 +106,7 @@ TEST_P(ArrivalTest, OneSecondLaterPutsTeacherAndCameraInTheRoomAndHandsItOver) {
 
     EXPECT_EQ(Calls(log, ManagerCalls), row.calls);
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 1u : 0u);
+    EXPECT_EQ(test::All<game::HallwayStudent>(scene).size(), row.room == 3 ? 1u : 0u);
     EXPECT_EQ(ui->promptText->text, row.prompt);
     EXPECT_EQ(teacher->currentState, "Idle");
     EXPECT_FALSE(ui->joyStickPanel->activeSelf());
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                 StoredKeys::SIDEIMG_WORKSHEET_TUTORIAL, 92.0f, std::nullopt, false,
                 {"SpawnQueueStudents"}, "Call The Students"},
         Arrival{"Hallway", 3, Activity::Hallway, false, StoredKeys::HALLWAY_TUTORIAL,
-                std::nullopt, std::nullopt, true, {"SpawnHallwayStudent"},
+                std::nullopt, std::nullopt, true, {},
                 "Monitor The Hallway"},
         Arrival{"ExamHall", 4, Activity::Cheating, true, StoredKeys::CHEATING_TUTORIAL, 82.0f,
                 -4.3f, false, {}, "Invigilate The Test"}),

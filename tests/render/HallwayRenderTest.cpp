@@ -44,12 +44,6 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         HallwaySchoolTest::SetUp();
-        // Past the loading screen, with the menu out of the way.
-        RunFrames(6 * 60);
-        for (auto* panel : {&ui().mainMenuPanel, &ui().characterSelectionPanel,
-                            &ui().activityPanel}) {
-            if (*panel) (*panel)->SetActive(false);
-        }
         EnterAndStart();
     }
 

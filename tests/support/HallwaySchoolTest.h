@@ -1,15 +1,20 @@
 #pragma once
-// HallwaySchoolTest: the real school from content/, with the teacher standing in the cafeteria
-// hallway where the arrival puts him and the camera at his eyes, the students spawned and the
-// activity started as the level-start panel starts it. The teacher is given a face mesh, and
-// the selection two faces when it has none, so the result can dress him.
+// HallwaySchoolTest: the real school from content/, for a returning player on the second day
+// (the hallway second) who picked the female teacher and has seen the hallway's tutorial.
+// Enter() plays the day up to the hallway
+// and walks in through the room transition: the loading screen over, the planner at the
+// hallway, the teacher carried to the cafeteria's teacher spot with the camera at his eyes,
+// the students spawned by the arrival and the fade lifted. EnterAndStart() then starts the
+// activity as the level-start panel's control does.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -18,7 +23,9 @@
 #include "game/appearance/CharacterSelection.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/flow/StoredKeys.h"
 #include "game/hallway/HallManager.h"
 #include "game/hallway/HallwayStudent.h"
 #include "game/hallway/SpecialHallManager.h"
@@ -35,15 +42,20 @@ class HallwaySchoolTest : public SceneTest {
 protected:
     // Where the hallway's teacher stands (the cafeteria's teacher spot), and his eyes.
     static inline const engine::Vec3 TeacherSpot{30.0f, -6.0f, -2.0f};
-    static constexpr float EyeHeight = 1.7f;
+    static constexpr float EyeHeight = 1.65f;
+    static constexpr int HallwayRoom = 3;
+    // The loading screen's time, after which the menu opens.
+    static constexpr float LoadingSeconds = 5.1f;
+    // The room transition puts the teacher in the hallway a second after the door.
+    static constexpr float ArrivalSeconds = 1.05f;
 
     void SetUp() override {
         game::ServiceLocator::Clear();
         engine::Random::Seed(11);
-        scene.Load([this](engine::Scene& built) {
-            game::SchoolScene::Build(built);
-            AddStandIns(built);
-        });
+        engine::Settings::SetInt(game::StoredKeys::CHARACTER_INDEX_KEY, 0);
+        engine::Settings::SetInt(game::StoredKeys::TotalDaysKey, 1);
+        engine::Settings::SetInt(game::StoredKeys::HALLWAY_TUTORIAL, 0);
+        scene.Load(&game::SchoolScene::Build);
         RunFrames(1);
     }
     void TearDown() override {
@@ -51,17 +63,33 @@ protected:
         game::ServiceLocator::Clear();
     }
 
-    // The hallway arrival and the level-start panel's control, as the room cycle runs them.
-    void EnterAndStart(int spawnFrames = 1) {
-        for (engine::Transform* teacher :
-             {&player().transform(), &scene.Find("Player")->transform()}) {
-            teacher->SetPosition(TeacherSpot);
-            teacher->SetRotation(engine::math::Identity);
+    // The day played up to the hallway and the teacher carried in by the room transition.
+    void Enter() {
+        RunSeconds(LoadingSeconds);
+        game::GameManager& planner = Service<game::GameManager>();
+        if (planner.todayActivities.size() < 2 ||
+            planner.todayActivities[1] != game::GameManager::ActivityType::Hallway) {
+            throw std::runtime_error("the second day's second activity is not the hallway");
         }
-        LookFrom(TeacherSpot + engine::Vec3(0.0f, EyeHeight, 0.0f), engine::math::Forward);
-        hall().SpawnHallwayStudent();
-        RunFrames(spawnFrames);
-        hall().InitializeHallwayModule();
+        // The day's first activity is done.
+        planner.StartNextActivity();
+        for (const auto& panel : {ui().mainMenuPanel, ui().characterSelectionPanel,
+                                  ui().tutorialPanel, ui().activityPanel}) {
+            if (panel) panel->SetActive(false);
+        }
+        player().TeleportPlayer(HallwayRoom);
+        RunSeconds(ArrivalSeconds);
+        // The fade lifts before a finger can reach the panel.
+        for (int frame = 0; frame < 3 * 60 && ui().fadeScreenPanel->activeSelf(); ++frame) {
+            RunFrames(1);
+        }
+    }
+
+    // Entered, and started as the level-start panel's control starts it.
+    void EnterAndStart() {
+        Enter();
+        Service<game::GameManager>().StartLevel();
+        RunFrames(1);
     }
 
     void LookFrom(const engine::Vec3& eye, const engine::Vec3& direction) {
@@ -137,25 +165,6 @@ protected:
     }
     static std::string StateOf(const engine::GameObject& object) {
         return object.GetComponent<engine::Animator>()->stateName();
-    }
-
-    // The teacher's two faces, when the selection has none of its own.
-    std::shared_ptr<engine::Material> happyTeacher =
-        std::make_shared<engine::Material>("Happy Teacher", engine::Color(1.0f));
-    std::shared_ptr<engine::Material> sadTeacher =
-        std::make_shared<engine::Material>("Sad Teacher", engine::Color(1.0f));
-
-private:
-    void AddStandIns(engine::Scene& built) {
-        auto* selection =
-            built.Find("CharacterSelection")->GetComponent<game::CharacterSelection>();
-        if (selection->teacherExpression.size() < 2) {
-            selection->teacherExpression = {happyTeacher, sadTeacher};
-        }
-        engine::GameObject& face =
-            built.CreateObject("TeacherFace", &built.Find("Player")->transform());
-        face.AddComponent<engine::MeshRenderer>();
-        built.Find("PlayerMovement")->GetComponent<game::PlayerMovement>()->faceMaterial = face;
     }
 };
 
