@@ -244,6 +244,9 @@ void HallManager::CloseHallway(std::string_view logLine) {
     if (Present(gameUiManager, Self)) {
         gameUiManager->HidePanel(gameUiManager->progressBarPanel.Get());
         if (gameUiManager->progressBarFill) gameUiManager->progressBarFill->SetFillAmount(0.0f);
+        // A lectured or sprayed last student gave the stick back; the teacher stays put for
+        // the closing shot and the result, and the way back shows the stick again.
+        gameUiManager->HidePanel(gameUiManager->joyStickPanel.Get());
     }
     HallywayResult();
     if (Present(playerMovement, Self)) playerMovement->MoveCameraFrontCinematic();

@@ -106,7 +106,8 @@ public:
     void SwitchLook(bool on);
     // Gives the face of a student (its second child) faceExpression[entry].
     void ShowFace(engine::GameObject& student, int entry);
-    // After the last student: the bar put away, the result, the closing shot, the doors open.
+    // After the last student: the bar and the stick put away, the result, the closing shot, the
+    // doors open.
     void CloseHallway(std::string_view logLine);
 
     void Awake() override;

@@ -254,6 +254,8 @@ TEST_F(LastStudentTest, HisExitFreezesTheCameraBeforeTheClosingShotAndOpensTheDo
     ASSERT_GE(freeze, 0);
     EXPECT_LT(freeze, LineOf(log, "Level Complete Start Camera Animation"));
     EXPECT_FALSE(look().enabled());
+    // The spray gave the stick back; the end takes it away for the closing shot.
+    EXPECT_FALSE(ui().joyStickPanel->activeSelf());
     EXPECT_FALSE(ui().progressBarPanel->activeSelf());
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
     EXPECT_EQ(ui().ratingTxt->text, "Nice");

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Settings.h"
+#include "game/avatar/SimpleJoystick.h"
+#include "game/flow/StoredKeys.h"
 #include "support/HallwaySchoolTest.h"
 #include "support/TempDir.h"
 #include "support/WindowShot.h"
@@ -38,6 +41,9 @@ bool Orange(const engine::Vec3& c) {
     return c.r > 0.85f && c.g > 0.4f && c.g < 0.65f && c.b < 0.35f;
 }
 bool Cream(const engine::Vec3& c) { return c.r > 0.95f && c.g > 0.9f && c.b > 0.8f; }
+bool Tile(const engine::Vec3& c) { return c.r > 0.8f && c.g > 0.7f && c.b > 0.55f && c.r > c.b; }
+bool Dark(const engine::Vec3& c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; }
+bool Shirt(const engine::Vec3& c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.7f; }
 
 class HallwayRenderTest : public test::HallwaySchoolTest {
 protected:
@@ -66,11 +72,16 @@ protected:
     test::TempDir dir;
 };
 
+// The teacher walks up to the student ahead, looking a little down, until the look takes him
+// up: the view is the teacher's own eyes.
 TEST_F(HallwayRenderTest, TheHabitPanelShowsItsBadgesOverTheFirstPersonView) {
-    game::HallwayStudent& student = *Students().at(1);
-    LookFrom(TeacherSpot + engine::Vec3(0, EyeHeight, 1.6f),
-             engine::Vec3(0.28f, -0.22f, 1.0f));
-    TakeUp(student);
+    look().pitch = 12.0f;
+    for (int frame = 0; frame < 120 && !hall().HasActiveStudent(); ++frame) {
+        player().joystick->inputVector = {0.0f, 1.0f};
+        RunFrames(1);
+    }
+    player().joystick->inputVector = {0.0f, 0.0f};
+    ASSERT_TRUE(hall().HasActiveStudent());
     RunSeconds(0.5f);
     const test::Picture shot = Take("hallway-habits");
     ASSERT_EQ(shot.width, Width);
@@ -83,6 +94,11 @@ TEST_F(HallwayRenderTest, TheHabitPanelShowsItsBadgesOverTheFirstPersonView) {
                  }) > 100;
     }
     EXPECT_EQ(seals, 3);
+    // The first-person view: the floor's pale tiles below, the student's dark trousers in the
+    // middle of the view under his pale shirt, and no teacher of his own in sight.
+    EXPECT_TRUE(Tile(At(shot, 200, 60)));
+    EXPECT_GT(Count(shot, 900, 250, 1020, 400, Dark), 200);
+    EXPECT_GT(Count(shot, 900, 480, 1020, 600, Shirt), 200);
 }
 
 TEST_F(HallwayRenderTest, TheAimOnTheSpecialStudentFillsTheRing) {
@@ -100,18 +116,22 @@ TEST_F(HallwayRenderTest, TheAimOnTheSpecialStudentFillsTheRing) {
     EXPECT_LT(Count(shot, 890, 480, 920, 600, Orange), 5);
 }
 
+// The special student is the last; sprayed, he walks off and the closing shot flies round to
+// the teacher. A player who has rated the game already sees no rating popup over the result.
 TEST_F(HallwayRenderTest, TheClosingViewShowsTheResultPanel) {
+    engine::Settings::SetInt(game::StoredKeys::FEEDBACK_SHOWN_KEY, 1);
     hall().studentCheck = 1;
     for (game::HallwayStudent* student : Students()) scene.Destroy(student->gameObject());
     TakeUp(Special());
     special().Spray();
-    RunSeconds(2.8f);
-    // Where the closing shot leaves the camera: two ahead of the teacher, facing him.
-    const engine::Vec3 head = TeacherSpot + engine::Vec3(0, 1.5f, 0);
-    LookFrom(head + engine::Vec3(0, 0.2f, 2.0f), engine::Vec3(0, -0.05f, -1.0f));
-    ui().levelEndPanel->SetActive(true);
+    for (int frame = 0; frame < 5 * 60 && !ui().levelEndPanel->activeSelf(); ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(ui().levelEndPanel->activeSelf());
     const test::Picture shot = Take("hallway-closing");
     EXPECT_TRUE(Cream(At(shot, 960, 800)));
+    // The teacher faces the camera below the panel: his legs stand on the floor.
+    EXPECT_GT(Count(shot, 880, 0, 1040, 130, Dark), 100);
 }
 
 }  // namespace
