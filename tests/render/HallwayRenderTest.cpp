@@ -94,8 +94,9 @@ TEST_F(HallwayRenderTest, TheHabitPanelShowsItsBadgesOverTheFirstPersonView) {
                  }) > 100;
     }
     EXPECT_EQ(seals, 3);
-    // The first-person view: the floor's pale tiles below, the student's dark trousers in the
-    // middle of the view under his pale shirt, and no teacher of his own in sight.
+    // The first-person view, the teacher's own model hidden: the floor's pale tiles below, the
+    // student's dark trousers in the middle of the view under his pale shirt.
+    EXPECT_FALSE(player().playerFbx->activeInHierarchy());
     EXPECT_TRUE(Tile(At(shot, 200, 60)));
     EXPECT_GT(Count(shot, 900, 250, 1020, 400, Dark), 200);
     EXPECT_GT(Count(shot, 900, 480, 1020, 600, Shirt), 200);
