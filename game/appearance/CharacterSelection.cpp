@@ -1,3 +1,4 @@
+#include "game/presentation/CameraGlide.h"
 #include "game/appearance/CharacterSelection.h"
 
 #include "engine/core/Log.h"
@@ -28,8 +29,6 @@ constexpr int FemaleTeacher = 0;
 constexpr int MaleTeacher = 1;
 constexpr float MenuSettleSeconds = 0.05f;
 constexpr float ConfirmSeconds = 1.0f;
-constexpr float GlideSeconds = 1.2f;
-constexpr int GlideResolution = 10;
 constexpr float MenuTeacherX = 7.5f;
 const Vec3 MenuCameraPosition{7.5f, -5.5f, -14.5f};
 
@@ -104,14 +103,8 @@ void CharacterSelection::PlaceMenuView() {
 void CharacterSelection::RotateCameraToBack() {
     if (gameUiManager) gameUiManager->HidePanel(gameUiManager->mainMenuPanel.Get());
     if (!Present(cameraController, "CharacterSelection")) return;
-    engine::Transform& camera = cameraController->transform();
-    engine::Sequence::Create()
-        .Append(engine::Tween::LocalPath(camera, paths, GlideSeconds, GlideResolution)
-                    .SetEase(engine::Ease::InOutCirc))
-        .Join(engine::Tween::LocalRotate(camera, playRotation, GlideSeconds)
-                  .SetEase(engine::Ease::InOutCirc)
-                  .OnComplete([this] { EnterPlay(); }))
-        .SetLink(*this);
+    CameraGlide::Run(cameraController->transform(), paths, playRotation, *this,
+                     [this] { EnterPlay(); });
 }
 
 void CharacterSelection::EnterPlay() {

@@ -5,6 +5,7 @@
 
 #include "game/art/BlackboardPictures.h"
 #include "game/art/HumanoidRig.h"
+#include "game/art/WorksheetSprites.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ ArtKit::ArtKit() {
     auto sounds = std::async(std::launch::async, SoundSet::Make);
     auto faces = std::async(std::launch::async, FaceSet::Make);
     auto sprites = std::async(std::launch::async, InterfaceSprites::Make);
+    auto worksheetSprites = std::async(std::launch::async, WorksheetSprites::Make);
     auto femaleBoards =
         std::async(std::launch::async, BlackboardPictures::Materials, femaleTeacherIndex);
     auto maleBoards =
@@ -44,6 +46,7 @@ ArtKit::ArtKit() {
     clothes_ = Wardrobe::Make();
     faces_ = faces.get();
     sprites_ = sprites.get();
+    for (auto& sprite : worksheetSprites.get()) sprites_.push_back(std::move(sprite));
     sounds_ = sounds.get();
     blackboards_ = {femaleBoards.get(), maleBoards.get()};
 }

@@ -10,6 +10,8 @@ void QuestionManager::InitializeClassRoomQuestions() {
     engine::Log::Info("InitializeClassRoomQuestions");
 }
 
+void QuestionManager::RotateClass1Cam() { engine::Log::Info("RotateClass1Cam"); }
+
 void QuestionManager::Awake() { ServiceLocator::Register(this); }
 
 void QuestionManager::OnDestroy() { ServiceLocator::Unregister<QuestionManager>(); }

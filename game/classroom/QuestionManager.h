@@ -22,6 +22,8 @@ public:
     int getCorrectAnswer = 0;
 
     void InitializeClassRoomQuestions();
+    // The classroom's end view; the worksheet queue ends with it in Classrooms 1 and 3.
+    void RotateClass1Cam();
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,3 +1,4 @@
+#include "game/presentation/CameraGlide.h"
 #include "game/exam/CheatStudentManager.h"
 
 #include <algorithm>
@@ -26,10 +27,7 @@ using engine::Log;
 
 constexpr std::string_view Self = "CheatStudentManager";
 constexpr float CalmSeconds = 3.0f;
-constexpr float GlideSeconds = 1.2f;
-constexpr int GlidePathResolution = 10;
 const engine::Vec3 ClosingAngles{15.0f, 180.0f, 0.0f};
-const engine::Color FinishedMark{0.0f, 1.0f, 0.0f, 1.0f};
 // The catches the activity takes, which the result line counts.
 constexpr int CatchesToFinish = 4;
 
@@ -166,13 +164,7 @@ void CheatStudentManager::CheatingTaskComplete() {
 
 void CheatStudentManager::LoadCheatResult() {
     if (!Present(gameUiManager, Self) || !Present(gameManager, Self)) return;
-    const int mark = gameManager->currentActivityIndex - 1;
-    if (mark >= 0 && mark < static_cast<int>(gameUiManager->dayProgress.size()) &&
-        gameUiManager->dayProgress[static_cast<size_t>(mark)]) {
-        gameUiManager->dayProgress[static_cast<size_t>(mark)]->color = FinishedMark;
-    } else {
-        Log::Error("CheatStudentManager: no day-progress mark " + std::to_string(mark));
-    }
+    gameUiManager->MarkDayProgress(gameManager->currentActivityIndex - 1);
     if (gameUiManager->ratingTxt) gameUiManager->ratingTxt->text = "Perfect";
     if (gameUiManager->feedBackTxt) {
         gameUiManager->feedBackTxt->text =
@@ -185,18 +177,11 @@ void CheatStudentManager::GlideToClosingView() {
         Log::Error("CheatStudentManager: cam is not set");
         return;
     }
-    engine::Transform& view = cam->transform();
-    engine::Sequence::Create()
-        .Append(engine::Tween::LocalPath(view, paths, GlideSeconds, GlidePathResolution)
-                    .SetEase(engine::Ease::InOutCirc))
-        .Join(engine::Tween::LocalRotate(view, ClosingAngles, GlideSeconds)
-                  .SetEase(engine::Ease::InOutCirc)
-                  .OnComplete([this] {
-                      if (!Present(gameUiManager, Self)) return;
-                      gameUiManager->ShowPanel(gameUiManager->levelEndPanel.Get());
-                      gameUiManager->GameCompletePopup();
-                  }))
-        .SetLink(*this);
+    CameraGlide::Run(cam->transform(), paths, ClosingAngles, *this, [this] {
+        if (!Present(gameUiManager, Self)) return;
+        gameUiManager->ShowPanel(gameUiManager->levelEndPanel.Get());
+        gameUiManager->GameCompletePopup();
+    });
 }
 
 CameraAimAndStudentRaycast* CheatStudentManager::Aim() const {

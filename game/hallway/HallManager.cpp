@@ -206,11 +206,7 @@ void HallManager::OnStudentFinished() {
 
 void HallManager::HallywayResult() {
     if (!Present(gameUiManager, Self)) return;
-    const int mark = gameManager ? gameManager->currentActivityIndex - 1 : -1;
-    const auto& marks = gameUiManager->dayProgress;
-    if (mark >= 0 && mark < static_cast<int>(marks.size()) && marks[mark]) {
-        marks[mark]->color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
-    }
+    if (gameManager) gameUiManager->MarkDayProgress(gameManager->currentActivityIndex - 1);
     const Rating& rating = Ratings[std::clamp(incorrectMonitor, 0, 3)];
     if (gameUiManager->ratingTxt) gameUiManager->ratingTxt->text = rating.word;
     if (characterSelection && playerMovement && playerMovement->faceMaterial &&

@@ -24,6 +24,7 @@ using engine::Settings;
 using engine::Tween;
 using engine::Vec3;
 
+constexpr engine::Color DayMarkDone{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr float BellWavesSeconds = 1.12f;
 constexpr float FadeCoveredSeconds = 0.5f;
 constexpr float FlashSeconds = 1.0f;
@@ -218,6 +219,14 @@ void GameUiManager::PopUpCounter() {
     if (Settings::GetInt(StoredKeys::FEEDBACK_COUNTER_KEY, 0) != 1) {
         Settings::SetInt(StoredKeys::FEEDBACK_COUNTER_KEY, 1);
     }
+}
+
+void GameUiManager::MarkDayProgress(int mark) {
+    if (mark < 0 || mark >= static_cast<int>(dayProgress.size()) || !dayProgress[mark]) {
+        Log::Error("GameUiManager: no day-progress mark " + std::to_string(mark));
+        return;
+    }
+    dayProgress[mark]->color = DayMarkDone;
 }
 
 void GameUiManager::GameCompletePopup() {

@@ -132,6 +132,9 @@ public:
     void SaveDays();
     void PopUpCounter();
     void GameCompletePopup();
+    // Colours the day's mark `mark` (0 to 2) green, as each result panel shows a finished
+    // activity; a mark the content lacks is logged.
+    void MarkDayProgress(int mark);
 
     // Messages, transitions and links.
     void ShowToast(const std::string& message);

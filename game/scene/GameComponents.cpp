@@ -26,6 +26,7 @@
 #include "game/scene/StudentFigure.h"
 #include "game/scene/Figure.h"
 #include "game/worksheet/QueueQuestionManager.h"
+#include "game/worksheet/QueueStudent.h"
 #include "game/worksheet/QueueStudentManager.h"
 #include "game/worksheet/SimpleShapeRecognizerUI.h"
 
@@ -50,6 +51,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<Student>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
+    types.Add<QueueStudent>();
     types.Add<SimpleShapeRecognizerUI>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();

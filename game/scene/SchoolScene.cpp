@@ -144,9 +144,9 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json", "hud.json",  "avatar.json",
+    static constexpr std::string_view files[] = {"school.json",  "hud.json",  "avatar.json",
                                                  "teacher.json", "shop.json", "exam.json",
-                                                 "hallway.json"};
+                                                 "hallway.json", "worksheet.json"};
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);
         // Found nowhere, a file is reported under the name it is looked for by.

@@ -29,6 +29,7 @@
 #include "game/presentation/GameUiManager.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
+#include "game/worksheet/SimpleShapeRecognizerUI.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -143,6 +144,7 @@ protected:
     game::StudentManager* students = nullptr;
     game::QuestionManager* questions = nullptr;
     game::QueueStudentManager* queue = nullptr;
+    game::QueueQuestionManager* sheets = nullptr;
 
 private:
     static GameObject& Child(engine::Scene& s, const std::string& name, GameObject& parent,
@@ -187,7 +189,8 @@ private:
         students = &s.CreateObject("StudentManager").AddComponent<game::StudentManager>();
         questions = &s.CreateObject("QuestionManager").AddComponent<game::QuestionManager>();
         queue = &s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
-        s.CreateObject("QueueQuestionManager").AddComponent<game::QueueQuestionManager>();
+        sheets = &s.CreateObject("QueueQuestionManager").AddComponent<game::QueueQuestionManager>();
+        s.CreateObject("Marking").AddComponent<game::SimpleShapeRecognizerUI>();
         s.CreateObject("HallManager").AddComponent<game::HallManager>();
         s.CreateObject("CheatStudentManager").AddComponent<game::CheatStudentManager>();
     }
@@ -350,6 +353,7 @@ struct ActivityStart {
     std::optional<int> entryPoint;  // none: the next academic room
     std::optional<bool> isClassRoom;  // none: left as it was
     Lines calls;
+    int category = -1;  // the worksheet category chosen; -1: none
 };
 
 class ActivityStartTest : public GameManagerTest,
@@ -366,6 +370,7 @@ TEST_P(ActivityStartTest, ShowsItsBarModuleEntryPointAndPage) {
     manager->isClassRoom = !start.isClassRoom.value_or(false);
     const bool isClassRoomBefore = manager->isClassRoom;
     const int nextRoom = manager->availableRoomIndexes.front();
+    sheets->questionCategory = -1;
     engine::LogCapture log;
 
     manager->StartNextActivity();
@@ -383,14 +388,12 @@ TEST_P(ActivityStartTest, ShowsItsBarModuleEntryPointAndPage) {
     const Lines whereToGo{"Go to Classroom 1", "Go to Classroom 2", "Go to Classroom 3",
                           "Go to Cafeteria", "Go to Examination Hall"};
     EXPECT_EQ(ui->currentActivityText->text, whereToGo[entryPoint]);
+    EXPECT_EQ(sheets->questionCategory, start.category);
+    EXPECT_EQ(Texts(log), start.calls);
     if (start.entryPoint) {
         ExpectNoRoomSetup();
-        EXPECT_EQ(Texts(log), start.calls);
     } else {
         ExpectRoomSetup(nextRoom);
-        Lines calls = start.calls;
-        calls.push_back("SetQueueData");
-        EXPECT_EQ(Texts(log), calls);
     }
 }
 
@@ -398,12 +401,9 @@ INSTANTIATE_TEST_SUITE_P(
     EachKind, ActivityStartTest,
     ::testing::Values(
         ActivityStart{Activity::Classroom, true, 0, 6, std::nullopt, true, {}},
-        ActivityStart{Activity::WorksheetA, false, 1, 1, std::nullopt, false,
-                      {"SelectQuestionCategory(0)"}},
-        ActivityStart{Activity::WorksheetB, false, 1, 2, std::nullopt, false,
-                      {"SelectQuestionCategory(1)"}},
-        ActivityStart{Activity::WorksheetC, false, 1, 3, std::nullopt, false,
-                      {"SelectQuestionCategory(2)"}},
+        ActivityStart{Activity::WorksheetA, false, 1, 1, std::nullopt, false, {}, 0},
+        ActivityStart{Activity::WorksheetB, false, 1, 2, std::nullopt, false, {}, 1},
+        ActivityStart{Activity::WorksheetC, false, 1, 3, std::nullopt, false, {}, 2},
         ActivityStart{Activity::Hallway, true, 2, 4, 3, std::nullopt, {}},
         ActivityStart{Activity::Cheating, false, 3, 5, 4, std::nullopt, {}}),
     [](const auto& info) { return GameManager::ToString(info.param.activity); });
@@ -428,6 +428,11 @@ TEST_P(LevelStartTest, WritesThePromptAndStartsTheActivitysManager) {
     manager->StartLevel();
     EXPECT_EQ(ui->promptText->text, GetParam().prompt);
     EXPECT_EQ(Texts(log), GetParam().calls);
+    // A worksheet level opens marking and the progress bar before calling the first student;
+    // the hallway shows its bar as it starts.
+    const bool worksheet = GetParam().entryPoint == 1;
+    EXPECT_EQ(sheets->canCheck, worksheet);
+    EXPECT_EQ(ui->progressBarPanel->activeSelf(), worksheet || GetParam().entryPoint == 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -435,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LevelStart{0, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
         LevelStart{1, false, "Call The Students",
-                   {"StartStatementQA", "MoveCurrentToInitial", "Worksheet"}},
+                   {"No more students.", "Worksheet"}},
         LevelStart{2, true, "Ask The Students", {"InitializeClassRoomQuestions", "ClassRoom"}},
         LevelStart{3, true, "Monitor The Hallway", {}},
         LevelStart{5, true, "before", {}},

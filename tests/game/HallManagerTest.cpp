@@ -328,9 +328,9 @@ struct Result {
     std::string feedback;
 };
 
-class ResultTest : public HallManagerTest, public ::testing::WithParamInterface<Result> {};
+class HallwayResultTest : public HallManagerTest, public ::testing::WithParamInterface<Result> {};
 
-TEST_P(ResultTest, RatesTheWrongDecisionsAndCountsTheRightOnes) {
+TEST_P(HallwayResultTest, RatesTheWrongDecisionsAndCountsTheRightOnes) {
     const Result& r = GetParam();
     hall().incorrectMonitor = r.incorrect;
     hall().HallywayResult();
@@ -342,7 +342,7 @@ TEST_P(ResultTest, RatesTheWrongDecisionsAndCountsTheRightOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ByWrongDecisions, ResultTest,
+    ByWrongDecisions, HallwayResultTest,
     ::testing::Values(Result{0, "Perfect", false, "3 Students were Disciplined Correctly"},
                       Result{1, "Nice", false, "2 Students were Disciplined Correctly"},
                       Result{2, "Great", true, "1 Students were Disciplined Correctly"},

@@ -35,8 +35,7 @@ Lines Calls(const engine::LogCapture& log, const Lines& known) {
     return calls;
 }
 
-const Lines ManagerCalls{"SpawnStudents", "SpawnQueueStudents", "RemoveAllStudents",
-                         "RemoveAllQueueStudents"};
+const Lines ManagerCalls{"SpawnStudents", "RemoveAllStudents"};
 
 class RoomTransitionsTest : public test::AvatarSceneTest {
 protected:
@@ -105,6 +104,8 @@ TEST_P(ArrivalTest, OneSecondLaterPutsTeacherAndCameraInTheRoomAndHandsItOver) {
     RunFrames(1);
 
     EXPECT_EQ(Calls(log, ManagerCalls), row.calls);
+    // The academic rooms are worksheet activities here: their queue stands waiting.
+    EXPECT_EQ(queue->queueStudents.size(), row.room < 3 ? 1u : 0u);
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 1u : 0u);
     EXPECT_EQ(test::All<game::HallwayStudent>(scene).size(), row.room == 3 ? 1u : 0u);
     EXPECT_EQ(ui->promptText->text, row.prompt);
@@ -146,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Arrival{"AcademicRoom1", 0, Activity::WorksheetA, true,
                 StoredKeys::STATEMENT_WORKSHEET_TUTORIAL, 82.0f, std::nullopt, false,
-                {"SpawnQueueStudents"}, "Call The Students"},
+                {}, "Call The Students"},
         Arrival{"AcademicRoom2", 1, Activity::WorksheetB, true,
                 StoredKeys::DRAWING_WORKSHEET_TUTORIAL, 82.0f, std::nullopt, false,
-                {"SpawnQueueStudents"}, "Call The Students"},
+                {}, "Call The Students"},
         Arrival{"AcademicRoom3", 2, Activity::WorksheetC, false,
                 StoredKeys::SIDEIMG_WORKSHEET_TUTORIAL, 92.0f, std::nullopt, false,
-                {"SpawnQueueStudents"}, "Call The Students"},
+                {}, "Call The Students"},
         Arrival{"Hallway", 3, Activity::Hallway, false, StoredKeys::HALLWAY_TUTORIAL,
                 std::nullopt, std::nullopt, true, {},
                 "Monitor The Hallway"},
@@ -220,6 +221,7 @@ protected:
         face->SetSharedMaterial(sad);
         planner->entryPointIndex = room;
         cheaters->SpawnCheatingStudents();
+        queue->SpawnQueueStudents();
     }
 };
 
@@ -237,8 +239,10 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
     EXPECT_EQ(face->sharedMaterial(), happy);
     EXPECT_TRUE(ui->joyStickPanel->activeSelf());
     EXPECT_EQ(Calls(log, ManagerCalls), row.calls);
-    // Only the exam hall's way out sends its students away.
+    // Only the exam hall's way out sends its students away, only the academic rooms' their
+    // queue.
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 0u : 1u);
+    EXPECT_EQ(queue->queueStudents.size(), row.room < 3 ? 0u : 1u);
     // The next activity is lit.
     EXPECT_EQ(planner->currentActivityIndex, 2);
     for (int board = 0; board < 3; ++board) {
@@ -267,11 +271,11 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WayBackTest,
     ::testing::Values(
-        WayBack{"AcademicRoom1", 0, {"RemoveAllStudents", "RemoveAllQueueStudents"}, 0, 0, true,
+        WayBack{"AcademicRoom1", 0, {"RemoveAllStudents"}, 0, 0, true,
                 false, false, false, false},
-        WayBack{"AcademicRoom2", 1, {"RemoveAllStudents", "RemoveAllQueueStudents"}, 1, 1, true,
+        WayBack{"AcademicRoom2", 1, {"RemoveAllStudents"}, 1, 1, true,
                 true, false, false, false},
-        WayBack{"AcademicRoom3", 2, {"RemoveAllStudents", "RemoveAllQueueStudents"}, 2, 2, true,
+        WayBack{"AcademicRoom3", 2, {"RemoveAllStudents"}, 2, 2, true,
                 true, false, false, false},
         WayBack{"Hallway", 3, {}, 3, -1, false, false, true, true, false},
         // Facing the way the second room's pose faces, not the exam hall's own.

@@ -30,7 +30,10 @@ protected:
         ui->badMarking = &MakeRect("Bad").gameObject();
         ui->perfectMarking->SetActive(false);
         ui->badMarking->SetActive(false);
-        scene.CreateObject("Queue").AddComponent<game::QueueStudentManager>();
+        ui->worksheetPanel = &MakeRect("Worksheet").gameObject();
+        // The student at the desk, whom the hand-back sends away.
+        queue = &scene.CreateObject("Queue").AddComponent<game::QueueStudentManager>();
+        queue->queueStudents.emplace_back(scene.CreateObject("Student"));
         stamp = &Make<engine::Image>("Stamp");
         stamp->sprite = "Previous";
         stamp->gameObject().SetActive(false);
@@ -54,10 +57,16 @@ protected:
     void MarkSheet(const std::vector<Mark>& marks) {
         for (size_t box = 0; box < marks.size(); ++box) MarkBox(static_cast<int>(box), marks[box]);
     }
-    void StatementSheet(const std::vector<bool>& answersRight) {
-        questions->questionCategory = 0;
-        questions->statementUiText.clear();
-        for (bool right : answersRight) questions->statementUiText.push_back({right});
+    // A statement (category 0) or side-image (category 2) sheet whose answers are right or
+    // wrong as given.
+    void Sheet(const std::vector<bool>& answersRight, int category = 0) {
+        questions->questionCategory = category;
+        questions->statementUiText.assign(category == 0 ? answersRight.size() : 0, {});
+        questions->sideImgUi.assign(category == 2 ? answersRight.size() : 0, {});
+        for (size_t i = 0; i < answersRight.size(); ++i) {
+            if (category == 0) questions->statementUiText[i].isCorrect = answersRight[i];
+            if (category == 2) questions->sideImgUi[i].isCorrect = answersRight[i];
+        }
     }
     void Only(size_t boxCount) {
         surface->targets.resize(boxCount);
@@ -65,27 +74,32 @@ protected:
     }
 
     game::GameUiManager* ui = nullptr;
+    game::QueueStudentManager* queue = nullptr;
     engine::Image* stamp = nullptr;
 };
 
 TEST_F(WorksheetEvaluationTest, MarksAreScoredAgainstTheAnswersAndTheGradeCountsTheTicks) {
     struct Case {
+        int category;
         std::vector<Mark> marks;
         int correct, wrong, ticks;
         const char* grade;
         const char* sprite;
         bool crossDrawn;
     };
-    // Answers right, wrong, right.
+    // Answers right, wrong, right, on a statement sheet and on a side-image sheet.
     const std::vector<Case> cases{
-        {{Mark::Tick, Mark::Cross, Mark::Tick}, 3, 0, 2, "B Grade", "GradeB", true},
-        {{Mark::Tick, Mark::Tick, Mark::Tick}, 2, 1, 3, "A Grade", "GradeA", false},
-        {{Mark::Cross, Mark::Cross, Mark::Cross}, 1, 2, 0, "F Grade", "GradeF", true},
-        {{Mark::Cross, Mark::Tick, Mark::Cross}, 0, 3, 1, "C Grade", "GradeC", true},
+        {0, {Mark::Tick, Mark::Cross, Mark::Tick}, 3, 0, 2, "B Grade", "GradeB", true},
+        {0, {Mark::Tick, Mark::Tick, Mark::Tick}, 2, 1, 3, "A Grade", "GradeA", false},
+        {0, {Mark::Cross, Mark::Cross, Mark::Cross}, 1, 2, 0, "F Grade", "GradeF", true},
+        {0, {Mark::Cross, Mark::Tick, Mark::Cross}, 0, 3, 1, "C Grade", "GradeC", true},
+        {2, {Mark::Tick, Mark::Cross, Mark::Tick}, 3, 0, 2, "B Grade", "GradeB", true},
+        {2, {Mark::Cross, Mark::Tick, Mark::Tick}, 1, 2, 2, "B Grade", "GradeB", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
         engine::LogCapture log;
-        StatementSheet({true, false, true});
+        Sheet({true, false, true}, c.category);
         const int badSheetsBefore = questions->totalCorrectCheck;
         MarkSheet(c.marks);
         EXPECT_EQ(surface->correctCount, c.correct);
@@ -141,7 +155,7 @@ TEST_F(WorksheetEvaluationTest, FourTicksOnAFourBoxSheetStampTheSheetWithThePrev
     boxes.push_back(&fourth);
     surface->targets.emplace_back(&fourth);
     surface->InitializeTargetData();
-    StatementSheet({true, true, true, true});
+    Sheet({true, true, true, true});
     engine::LogCapture log;
     MarkSheet({Mark::Tick, Mark::Tick, Mark::Tick, Mark::Tick});
     EXPECT_EQ(surface->checkMarkCount, 4);
@@ -152,7 +166,7 @@ TEST_F(WorksheetEvaluationTest, FourTicksOnAFourBoxSheetStampTheSheetWithThePrev
 
 TEST_F(WorksheetEvaluationTest, ShortBanksAndUnknownCategoriesCountTheirBoxesWrong) {
     // Three boxes but the statement records of only two.
-    StatementSheet({true, true});
+    Sheet({true, true});
     MarkSheet({Mark::Tick, Mark::Tick, Mark::Tick});
     EXPECT_EQ(surface->correctCount, 2);
     EXPECT_EQ(surface->wrongCount, 1);
@@ -174,8 +188,7 @@ TEST_F(WorksheetEvaluationTest, ShortBanksAndUnknownCategoriesCountTheirBoxesWro
 }
 
 TEST_F(WorksheetEvaluationTest, TheRemarkTheStampAndTheHandBackFollowTheEvaluationFrame) {
-    engine::LogCapture log;
-    StatementSheet({true, true, true});
+    Sheet({true, true, true});
     MarkSheet({Mark::Tick, Mark::Tick, Mark::Tick});
     EXPECT_TRUE(stamp->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(stamp->transform().localScale.x, 2.0f);
@@ -196,14 +209,18 @@ TEST_F(WorksheetEvaluationTest, TheRemarkTheStampAndTheHandBackFollowTheEvaluati
     RunFrames(1);
     EXPECT_FALSE(stamp->gameObject().activeSelf());
 
+    // Handed back at 2.7 s: the sheet closes and the surface is cleared for the next one.
     RunFrames(54);
-    EXPECT_FALSE(log.Contains("MoveCurrentToFinal", LogLevel::Info));
+    EXPECT_TRUE(ui->worksheetPanel->activeSelf());
+    EXPECT_TRUE(surface->evaluationStarted);
     RunFrames(1);  // 2.7 s
-    EXPECT_TRUE(log.Contains("MoveCurrentToFinal", LogLevel::Info));
+    EXPECT_FALSE(ui->worksheetPanel->activeSelf());
+    EXPECT_FALSE(surface->evaluationStarted);
+    EXPECT_EQ(Result(0), ShapeType::None);
 }
 
 TEST_F(WorksheetEvaluationTest, UndoingAndRedrawingAMarkAfterTheEvaluationDoesNotEvaluateAgain) {
-    StatementSheet({true, true, true});
+    Sheet({true, true, true});
     MarkSheet({Mark::Tick, Mark::Tick, Mark::Tick});
     engine::LogCapture log;
     surface->ClearLastDrawnTarget();

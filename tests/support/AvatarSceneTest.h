@@ -94,6 +94,7 @@ protected:
     game::GameManager* planner = nullptr;
     game::CharacterSelection* selection = nullptr;
     game::StudentManager* students = nullptr;
+    game::QueueStudentManager* queue = nullptr;
     game::QueueQuestionManager* sheets = nullptr;
     game::QuestionManager* questions = nullptr;
     game::HallManager* hall = nullptr;
@@ -101,6 +102,7 @@ protected:
     engine::Template cheater{"Cheater", [](engine::GameObject& root) {
                                  root.AddComponent<game::CheatStudent>();
                              }};
+    engine::Template queuer{"Queuer", [](engine::GameObject&) {}};
     // A hallway student with a body and, as the second child, a face.
     engine::Template hallwayStudent{"HallwayStudent", [](engine::GameObject& root) {
                                         root.scene().CreateObject("Body", &root.transform());
@@ -173,7 +175,10 @@ private:
     void BuildPlanner(engine::Scene& s) {
         students = &s.CreateObject("StudentManager").AddComponent<game::StudentManager>();
         questions = &s.CreateObject("QuestionManager").AddComponent<game::QuestionManager>();
-        s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
+        queue = &s.CreateObject("QueueStudentManager").AddComponent<game::QueueStudentManager>();
+        // One plain student in each room's queue, so the worksheet arrivals and ways back show.
+        queue->studentPrefabs = {&queuer};
+        queue->IdleAnim = {"Idle"};
         sheets = &s.CreateObject("QueueQuestionManager").AddComponent<game::QueueQuestionManager>();
         hall = &s.CreateObject("HallManager").AddComponent<game::HallManager>();
         // One place and one plain student, so the hallway's arrival shows.
