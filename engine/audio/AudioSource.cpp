@@ -55,6 +55,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     oneShots_.push_back({std::move(oneShot), 0, volumeScale});
 }
 
+std::vector<const AudioClip*> AudioSource::oneShotClips() const {
+    std::vector<const AudioClip*> clips;
+    for (const Voice& voice : oneShots_) clips.push_back(voice.clip.get());
+    return clips;
+}
+
 bool AudioSource::MixVoice(Voice& voice, std::span<float> stereo, float gain, bool looping) {
     const std::vector<float>& samples = voice.clip->samples();
     const int64_t length = voice.clip->sampleCount();

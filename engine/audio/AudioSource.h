@@ -43,6 +43,8 @@ public:
     int64_t timeSamples() const { return main_.position; }
     float time() const { return static_cast<float>(main_.position) / AudioClip::frequency; }
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+    // The clips of the one-shots still sounding, oldest first.
+    std::vector<const AudioClip*> oneShotClips() const;
 
     // Adds the next stereo.size() / 2 frames of this source to `stereo` (interleaved left,
     // right) and moves its playheads on by as many. The mixer's call; every backend uses it, so

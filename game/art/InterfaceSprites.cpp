@@ -120,6 +120,20 @@ void Cap(Picture& picture) {
     picture.FillRoundedRect({70, 46}, {50, 9}, 9, White);
 }
 
+// A scalloped seal, the habit panel's badge, with a white mark on it.
+void HabitSeal(Picture& picture, const Color& color, std::span<const std::vector<Vec2>> strokes) {
+    constexpr int scallops = 16;
+    for (int i = 0; i < scallops; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / scallops;
+        picture.FillCircle(Middle + 52.0f * Vec2{std::cos(angle), std::sin(angle)}, 10,
+                           Darker(color, 0.2f));
+    }
+    picture.FillCircle(Middle, 54, Darker(color, 0.2f));
+    picture.FillCircle(Middle, 47, color);
+    picture.Ring(Middle, 41, 3, Faded(White, 0.55f));
+    for (const auto& stroke : strokes) picture.Polyline(stroke, 15, White);
+}
+
 void Overlay(Picture& picture, const Color& color) {
     picture.FillRoundedRect(Middle, Vec2{60}, 24, Faded(color, 0.35f));
     picture.StrokeRoundedRect(Middle, Vec2{58}, 22, 7, color);
@@ -219,6 +233,17 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
              const std::array<Vec2, 7> shoe{Vec2{12, 24}, {12, 76}, {46, 76}, {58, 56},
                                             {104, 48},    {118, 36}, {118, 24}};
              p.FillPolygon(shoe, White);
+         }},
+        {N::GoodHabit,
+         [](Picture& p) {
+             const std::array<std::vector<Vec2>, 1> tick{{{{42, 66}, {58, 48}, {88, 82}}}};
+             HabitSeal(p, Palette::right, tick);
+         }},
+        {N::BadHabit,
+         [](Picture& p) {
+             const std::array<std::vector<Vec2>, 2> cross{
+                 {{{48, 48}, {80, 80}}, {{48, 80}, {80, 48}}}};
+             HabitSeal(p, Palette::wrong, cross);
          }},
     };
 }

@@ -38,13 +38,16 @@ struct SpriteNames {
     static constexpr std::string_view Hat = "Hat";
     static constexpr std::string_view Hair = "Hair";
     static constexpr std::string_view Shoe = "Shoe";
+    static constexpr std::string_view GoodHabit = "GoodHabit";  // green seal with a tick
+    static constexpr std::string_view BadHabit = "BadHabit";    // red seal with a cross
 
     static constexpr std::array all{Circle,       Ring,        Panel,       StarOn,   StarOff,
                                     Check,        Cross,       Pencil,      BellWave, JoystickBase,
                                     JoystickKnob, AnswerRight, AnswerWrong, Coin,     FaceHappy,
                                     FaceSad,      Padlock,     ItemCard,    ItemCardWorn,
                                     TabOff,       TabOn,       Shirt,       Trousers, Skirt,
-                                    Tie,          Collar,      Hat,         Hair,     Shoe};
+                                    Tie,          Collar,      Hat,         Hair,     Shoe,
+                                    GoodHabit,    BadHabit};
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@
 #include "game/flow/GameManager.h"
 #include "game/hallway/HallManager.h"
 #include "game/hallway/HallwayStudent.h"
+#include "game/hallway/SpecialHallManager.h"
+#include "game/hallway/SpecialHallStudent.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectLifetime.h"
 #include "game/presentation/FeedbackPopup.h"
@@ -58,6 +60,9 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<SimpleShapeRecognizerUI>();
     types.Add<HallManager>();
     types.Add<HallwayStudent>();
+    types.Add<SpecialHallManager>();
+    types.Add<SpecialHallStudent>();
+    types.Add<StudentFigure>();
     types.Add<CheatStudentManager>();
     types.Add<CheatStudent>();
     types.Add<CameraAimAndStudentRaycast>();

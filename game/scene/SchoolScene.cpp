@@ -150,9 +150,9 @@ void SchoolScene::Build(engine::Scene& scene) {
     Templates().Clear();
     ContentLoader loader(ComponentTypes::Standard(), Assets(), Templates());
     // In this order: a file may build inside the objects of the files before it.
-    static constexpr std::string_view files[] = {"school.json",    "hud.json",  "avatar.json",
-                                                 "teacher.json",   "shop.json", "exam.json",
-                                                 "classroom.json", "worksheet.json"};
+    static constexpr std::string_view files[] = {
+        "school.json", "hud.json",  "avatar.json",    "teacher.json", "shop.json",
+        "exam.json",   "classroom.json", "hallway.json", "worksheet.json"};
     std::vector<std::filesystem::path> found;
     for (const std::string_view name : files) {
         const std::filesystem::path file = Find(name);

@@ -200,3 +200,16 @@ TEST_F(AudioSourceTest, DisablingStopsAndEnablingPlaysOnAwake) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioSourceTest, OneShotClipsNameWhatIsStillSounding) {
+    effects->PlayOneShot(click);
+    effects->PlayOneShot(hum);
+    EXPECT_EQ(effects->oneShotClips(), (std::vector<const AudioClip*>{click.get(), hum.get()}));
+    // The click ends in the second frame; the hum goes on.
+    RunFrames(2);
+    EXPECT_EQ(effects->oneShotClips(), std::vector<const AudioClip*>{hum.get()});
+}
+
+}  // namespace

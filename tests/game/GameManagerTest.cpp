@@ -168,6 +168,7 @@ private:
         ui->fourSectionBar = Child(s, "FourSectionBar", hud, false);
         ui->levelStartPanel = Child(s, "LevelStartPanel", hud, false);
         ui->progressBarPanel = Child(s, "ProgressBarPanel", hud, false);
+        ui->joyStickPanel = Child(s, "JoyStickPanel", hud, false);
         ui->startBlackBoardErase = Child(s, "StartBlackBoardErase", hud, false);
         ui->questionPanel = Child(s, "QuestionPanel", hud, false);
         GameObject& tutorial = Child(s, "TutorialPanel", hud, false);
@@ -429,12 +430,12 @@ TEST_P(LevelStartTest, WritesThePromptAndStartsTheActivitysManager) {
     manager->StartLevel();
     EXPECT_EQ(ui->promptText->text, GetParam().prompt);
     EXPECT_EQ(Texts(log), GetParam().calls);
-    // A worksheet level opens marking before calling the first student; both academic
-    // activities open the progress bar.
+    // A worksheet level opens marking before calling the first student; the academic
+    // activities and the hallway open the progress bar.
     const bool worksheet = GetParam().entryPoint == 1;
     EXPECT_EQ(sheets->canCheck, worksheet);
     EXPECT_EQ(ui->progressBarPanel->activeSelf(),
-              GetParam().entryPoint >= 0 && GetParam().entryPoint < 3);
+              GetParam().entryPoint >= 0 && GetParam().entryPoint < 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -444,9 +445,21 @@ INSTANTIATE_TEST_SUITE_P(
         LevelStart{1, false, "Call The Students",
                    {"No more students.", "Worksheet"}},
         LevelStart{2, true, "Ask The Students", {"QUESTION: What is 1 + 1?", "ClassRoom"}},
-        LevelStart{3, true, "Monitor The Hallway", {"InitializeHallwayModule"}},
+        LevelStart{3, true, "Monitor The Hallway", {}},
         LevelStart{5, true, "before", {}},
         LevelStart{-1, false, "before", {}}));
+
+TEST_F(GameManagerTest, StartingTheHallwayHandsTheActivityToTheHallManager) {
+    StartDay();
+    manager->entryPointIndex = 3;
+    ui->levelStartPanel->SetActive(true);
+    manager->StartLevel();
+    EXPECT_FALSE(ui->levelStartPanel->activeSelf());
+    EXPECT_TRUE(ui->progressBarPanel->activeSelf());
+    EXPECT_TRUE(ui->joyStickPanel->activeSelf());
+    const auto* teacher = scene.Find("Teacher")->GetComponent<game::PlayerMovement>();
+    EXPECT_TRUE(teacher->canIntractwithHallStudent);
+}
 
 // The exam hall hands over to the invigilation, which takes the level-start panel away.
 TEST_F(GameManagerTest, StartLevelInTheExamHallStartsTheInvigilation) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/classroom/Student.h"
 #include "game/hallway/HallwayStudent.h"
+#include "game/hallway/SpecialHallManager.h"
 #include "game/hallway/SpecialHallStudent.h"
 #include "support/AvatarSceneTest.h"
 #include "support/ExpectNear.h"
@@ -267,10 +269,21 @@ INSTANTIATE_TEST_SUITE_P(Taps, MissedTapTest,
 
 class HallwayLookTest : public PlayerMovementTest {
 protected:
+    void SetUp() override {
+        PlayerMovementTest::SetUp();
+        hall->goodHabits = {"Holds the door open", "Picks up litter"};
+        hall->badHabits = {"Runs in the hallway"};
+        special = &scene.CreateObject("SpecialHallManager").AddComponent<game::SpecialHallManager>();
+    }
     // Something with a collider straight ahead of the camera, `distance` from it.
     engine::GameObject& Ahead(float distance) {
         return Solid("Ahead", {0.0f, 2.0f, -6.0f + distance + 0.3f}, Vec3(0.6f));
     }
+    static long Detections(const engine::LogCapture& log, const std::string& line) {
+        return std::ranges::count(Texts(log), line);
+    }
+
+    game::SpecialHallManager* special = nullptr;
 };
 
 TEST_F(HallwayLookTest, TakesUpTheHallwayStudentInViewOnceWithinThree) {
@@ -279,13 +292,16 @@ TEST_F(HallwayLookTest, TakesUpTheHallwayStudentInViewOnceWithinThree) {
     engine::LogCapture log;
     RunFrames(3);
     EXPECT_EQ(hall->activeStudent.Get(), &student);
+    EXPECT_TRUE(student.isActive);
+    EXPECT_EQ(student.GetHabits().size(), 3u);
     EXPECT_TRUE(teacher->interactionLocked);
-    EXPECT_EQ(Texts(log), Lines{"Hallway student detected"});
+    EXPECT_EQ(Detections(log, "Hallway student detected"), 1);
 
     // Unlocked while the hall still handles it: no second take.
     teacher->UnlockInteraction();
     RunFrames(3);
-    EXPECT_EQ(Texts(log), Lines{"Hallway student detected"});
+    EXPECT_EQ(Detections(log, "Hallway student detected"), 1);
+    EXPECT_EQ(hall->activeStudent.Get(), &student);
 }
 
 TEST_F(HallwayLookTest, OneFartherThanThreeIsNotTakenUp) {
@@ -299,11 +315,14 @@ TEST_F(HallwayLookTest, OneFartherThanThreeIsNotTakenUp) {
 TEST_F(HallwayLookTest, TheSpecialStudentStandsAndIsTriggered) {
     engine::GameObject& body = Ahead(2.0f);
     body.AddComponent<engine::Animator>(test::StatesRig({"Hit", "StandIdle"}));
-    body.AddComponent<game::SpecialHallStudent>();
+    auto& student = body.AddComponent<game::SpecialHallStudent>();
     teacher->canIntractwithHallStudent = true;
     engine::LogCapture log;
     RunFrames(3);
-    EXPECT_EQ(Texts(log), (Lines{"Special hallway student detected", "TriggerInteraction"}));
+    EXPECT_EQ(Detections(log, "Special hallway student detected"), 1);
+    EXPECT_TRUE(student.triggered);
+    EXPECT_EQ(special->activeStudent.Get(), &student);
+    EXPECT_TRUE(ui->specialHallwayPanel->activeSelf());
     EXPECT_EQ(body.GetComponent<engine::Animator>()->stateName(), "StandIdle");
     EXPECT_TRUE(teacher->interactionLocked);
 }

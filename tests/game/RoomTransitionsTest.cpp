@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "game/flow/StoredKeys.h"
 #include "support/AvatarSceneTest.h"
+#include "support/SceneQuery.h"
 #include "support/ExpectNear.h"
 
 namespace {
@@ -21,20 +22,6 @@ using engine::Settings;
 using engine::Vec3;
 using game::StoredKeys;
 using Activity = game::GameManager::ActivityType;
-using Lines = std::vector<std::string>;
-
-// The lines of the activity managers' stand-ins and of the planner, in the order logged.
-Lines Calls(const engine::LogCapture& log, const Lines& known) {
-    Lines calls;
-    for (const auto& line : log.lines()) {
-        if (std::find(known.begin(), known.end(), line.text) != known.end()) {
-            calls.push_back(line.text);
-        }
-    }
-    return calls;
-}
-
-const Lines ManagerCalls{"SpawnHallwayStudent"};
 
 class RoomTransitionsTest : public test::AvatarSceneTest {
 protected:
@@ -73,7 +60,6 @@ struct Arrival {
     std::optional<float> fieldOfView;  // empty: left as it was
     std::optional<float> cameraHeight;
     bool hidesModel;
-    Lines calls;
     std::string prompt;
 };
 
@@ -90,7 +76,6 @@ TEST_P(ArrivalTest, OneSecondLaterPutsTeacherAndCameraInTheRoomAndHandsItOver) {
     InPlay(row.room, row.activity);
     camera->fieldOfView = 55.0f;
     audio->PlayWalkingSound();
-    engine::LogCapture log;
     Enter();
     // At once: the fade and the sound; the banner goes.
     EXPECT_TRUE(ui->fadeScreenPanel->activeSelf());
@@ -102,12 +87,12 @@ TEST_P(ArrivalTest, OneSecondLaterPutsTeacherAndCameraInTheRoomAndHandsItOver) {
     EXPECT_TRUE(follow->enabled());
     RunFrames(1);
 
-    EXPECT_EQ(Calls(log, ManagerCalls), row.calls);
     // The academic rooms are worksheet activities here: their queue stands waiting.
     EXPECT_EQ(queue->queueStudents.size(), row.room < 3 ? 1u : 0u);
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 1u : 0u);
     // The worksheets seat no class.
     EXPECT_TRUE(students->students.empty());
+    EXPECT_EQ(test::All<game::HallwayStudent>(scene).size(), row.room == 3 ? 1u : 0u);
     EXPECT_EQ(ui->promptText->text, row.prompt);
     EXPECT_EQ(teacher->currentState, "Idle");
     EXPECT_FALSE(ui->joyStickPanel->activeSelf());
@@ -147,18 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Arrival{"AcademicRoom1", 0, Activity::WorksheetA, true,
                 StoredKeys::STATEMENT_WORKSHEET_TUTORIAL, 82.0f, std::nullopt, false,
-                {}, "Call The Students"},
+                "Call The Students"},
         Arrival{"AcademicRoom2", 1, Activity::WorksheetB, true,
                 StoredKeys::DRAWING_WORKSHEET_TUTORIAL, 82.0f, std::nullopt, false,
-                {}, "Call The Students"},
+                "Call The Students"},
         Arrival{"AcademicRoom3", 2, Activity::WorksheetC, false,
                 StoredKeys::SIDEIMG_WORKSHEET_TUTORIAL, 92.0f, std::nullopt, false,
-                {}, "Call The Students"},
+                "Call The Students"},
         Arrival{"Hallway", 3, Activity::Hallway, false, StoredKeys::HALLWAY_TUTORIAL,
-                std::nullopt, std::nullopt, true, {"SpawnHallwayStudent"},
+                std::nullopt, std::nullopt, true,
                 "Monitor The Hallway"},
         Arrival{"ExamHall", 4, Activity::Cheating, true, StoredKeys::CHEATING_TUTORIAL, 82.0f,
-                -4.3f, false, {}, "Invigilate The Test"}),
+                -4.3f, false, "Invigilate The Test"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RoomTransitionsTest, AnIndexOutsideTheRoomsStartsNoRoutine) {
@@ -188,7 +173,6 @@ TEST_F(RoomTransitionsTest, AMissingRoomPoseEndsTheArrivalWithItsName) {
 struct WayBack {
     std::string name;
     int room;
-    Lines calls;
     int rotationFrom;
     int blackboard;  // -1: the boards stay as they are
     bool clearsChecks;
@@ -230,7 +214,6 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
     const WayBack& row = GetParam();
     FinishedInRoom(row.room);
     ASSERT_EQ(planner->currentActivityIndex, 1);
-    engine::LogCapture log;
     teacher->TeleportPlayerBack(row.room);
     EXPECT_TRUE(ui->fadeScreenPanel->activeSelf());
     RunFrames(59);
@@ -239,7 +222,6 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
 
     EXPECT_EQ(face->sharedMaterial(), happy);
     EXPECT_TRUE(ui->joyStickPanel->activeSelf());
-    EXPECT_EQ(Calls(log, ManagerCalls), row.calls);
     // Only the exam hall's way out sends its students away, only the academic rooms' their
     // class and their queue.
     EXPECT_EQ(cheaters->students.size(), row.room == 4 ? 0u : 1u);
@@ -273,15 +255,15 @@ TEST_P(WayBackTest, OneSecondLaterClearsTheRoomAndPutsTheTeacherAtItsEntryPoint)
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WayBackTest,
     ::testing::Values(
-        WayBack{"AcademicRoom1", 0, {}, 0, 0, true,
+        WayBack{"AcademicRoom1", 0, 0, 0, true,
                 false, false, false, false},
-        WayBack{"AcademicRoom2", 1, {}, 1, 1, true,
+        WayBack{"AcademicRoom2", 1, 1, 1, true,
                 true, false, false, false},
-        WayBack{"AcademicRoom3", 2, {}, 2, 2, true,
+        WayBack{"AcademicRoom3", 2, 2, 2, true,
                 true, false, false, false},
-        WayBack{"Hallway", 3, {}, 3, -1, false, false, true, true, false},
+        WayBack{"Hallway", 3, 3, -1, false, false, true, true, false},
         // Facing the way the second room's pose faces, not the exam hall's own.
-        WayBack{"ExamHall", 4, {}, 1, -1, false, false, true, false,
+        WayBack{"ExamHall", 4, 1, -1, false, false, true, false,
                 true}),
     [](const auto& info) { return info.param.name; });
 
@@ -305,9 +287,7 @@ TEST_F(RoomTransitionsTest, AfterTheThirdActivityTheDayEndOpensWithNoFadeAndNoMo
 
 TEST_F(RoomTransitionsTest, TheClassroomOpensTheBoardTutorialOnceAndSwitchesTheBoardsOn) {
     InPlay(0, Activity::Classroom);
-    engine::LogCapture log;
     teacher->SelectionQuestionTask();
-    EXPECT_EQ(Calls(log, ManagerCalls), Lines{});
     ASSERT_EQ(students->students.size(), 1u);
     EXPECT_FALSE(students->students[0]->isHandRaised);
     EXPECT_TRUE(ui->tutorialPanel->activeSelf());

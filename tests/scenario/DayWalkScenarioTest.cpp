@@ -3,16 +3,13 @@
 // dismissed through their controls, the day ended, and the next day waiting in the menu.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Settings.h"
 #include "engine/core/Random.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/appearance/CharacterSelection.h"
-#include "game/autoplay/ScriptedPlayer.h"
 #include "game/autoplay/Steering.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
@@ -22,7 +19,7 @@
 #include "game/flow/StoredKeys.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
-#include "support/SceneTest.h"
+#include "support/PlayedSceneTest.h"
 
 namespace {
 
@@ -31,34 +28,13 @@ using engine::GameObject;
 // The corridor's length runs along x; this line down its middle is clear of every wall.
 constexpr float CorridorZ = -9.0f;
 
-class DayWalkScenarioTest : public test::SceneTest {
+class DayWalkScenarioTest : public test::PlayedSceneTest {
 protected:
-    DayWalkScenarioTest() {
-        game::ServiceLocator::Clear();
-        engine::Screen::SetSize(1920, 1080);
-    }
-    ~DayWalkScenarioTest() override { game::ServiceLocator::Clear(); }
-
     template <typename T>
     static T& Service() {
         T* service = nullptr;
         if (!game::ServiceLocator::TryGet(service)) throw std::runtime_error("a service is missing");
         return *service;
-    }
-
-    // Runs frames until `done` holds, at most `limit`; false if it never did.
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
-
-    // Taps the control at `path` once it is on screen and gives the tap its two frames.
-    void Tap(const std::string& path) {
-        ASSERT_TRUE(RunUntil([&] { return finger.TapWidget(path); }, 240)) << path;
-        RunFrames(2);
     }
 
     // Steers the teacher on foot into the lit entry point and waits for the arrival: out into
@@ -89,8 +65,6 @@ protected:
         // The fade, then the arrival a second after the door.
         RunFrames(70);
     }
-
-    game::ScriptedPlayer finger{scene};
 };
 
 TEST_F(DayWalkScenarioTest, PickPlayWalkEachRoomEndTheDayAndComeBackToTheMenu) {

@@ -7,9 +7,10 @@
 //   - the follow camera 6 behind and 2 up, looking +z, with its camera component;
 //   - a joystick the tests push through its inputVector (its touch handling has its own test);
 //   - the head-up display of GameUiTest, the audio manager on two channels, a day planner with
-//     five entry points and three rooms, the activity managers and the teacher selection;
+//     five entry points and three rooms, the activity managers and the teacher selection (the
+//     exam hall with one seat and the hallway with one place, each with a plain student);
 //   - the five room poses and three blackboards;
-//   - one classroom seat and one exam seat, each with a plain student template.
+//   - one classroom seat with a plain student template.
 // The scene loads in the constructor; the first frame runs at the first RunFrames.
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/appearance/CharacterSelection.h"
 #include "game/avatar/PlayerMovement.h"
@@ -34,6 +36,7 @@
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/hallway/HallManager.h"
+#include "game/hallway/HallwayStudent.h"
 #include "game/worksheet/QueueQuestionManager.h"
 #include "game/worksheet/QueueStudentManager.h"
 #include "support/AudioSceneTest.h"
@@ -105,6 +108,14 @@ protected:
     engine::Template pupil{"Pupil", [](engine::GameObject& root) {
                                root.AddComponent<game::Student>();
                            }};
+    // A hallway student with a body and, as the second child, a face.
+    engine::Template hallwayStudent{"HallwayStudent", [](engine::GameObject& root) {
+                                        root.scene().CreateObject("Body", &root.transform());
+                                        root.scene()
+                                            .CreateObject("Face", &root.transform())
+                                            .AddComponent<engine::MeshRenderer>();
+                                        root.AddComponent<game::HallwayStudent>();
+                                    }};
     std::shared_ptr<engine::Material> happy = std::make_shared<engine::Material>("Happy");
     std::shared_ptr<engine::Material> sad = std::make_shared<engine::Material>("Sad");
 
@@ -178,6 +189,10 @@ private:
         queue->IdleAnim = {"Idle"};
         sheets = &s.CreateObject("QueueQuestionManager").AddComponent<game::QueueQuestionManager>();
         hall = &s.CreateObject("HallManager").AddComponent<game::HallManager>();
+        // One place and one plain student, so the hallway's arrival shows.
+        hall->spawnPoints = {s.CreateObject("HallwayPlace").transform()};
+        hall->simpleHallwayStudent = {&hallwayStudent};
+        hall->faceExpression = {happy};
         cheaters = &s.CreateObject("CheatStudentManager").AddComponent<game::CheatStudentManager>();
         // One seat and one plain cheater, so the exam hall's arrival and way back show.
         cheaters->studentSpawnPoints = {s.CreateObject("ExamSeat").transform()};

@@ -1,0 +1,42 @@
+#pragma once
+// PlayedSceneTest: the real school played by touches at a phone's 1920 x 1080, through a
+// ScriptedPlayer, with a fresh service registry: run until something shows, tap a control
+// once a finger could reach it.
+#include <functional>
+#include <string>
+
+#include "engine/input/Screen.h"
+#include "game/autoplay/ScriptedPlayer.h"
+#include "game/flow/ServiceLocator.h"
+#include "support/SceneTest.h"
+
+namespace test {
+
+class PlayedSceneTest : public SceneTest {
+protected:
+    PlayedSceneTest() {
+        game::ServiceLocator::Clear();
+        engine::Screen::SetSize(1920, 1080);
+    }
+    ~PlayedSceneTest() override { game::ServiceLocator::Clear(); }
+
+    // Runs frames until `done` holds, at most `limit`; false if it never did.
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            RunFrames(1);
+        }
+        return done();
+    }
+
+    // Taps the control at `path` once it is on screen and uncovered, and gives the tap its
+    // two frames.
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(RunUntil([&] { return finger.TapWidget(path); }, 300)) << path;
+        RunFrames(2);
+    }
+
+    game::ScriptedPlayer finger{scene};
+};
+
+}  // namespace test
