@@ -1,3 +1,4 @@
+#include "game/presentation/StudentFace.h"
 #include "game/presentation/CameraGlide.h"
 #include "game/exam/CheatStudentManager.h"
 
@@ -90,17 +91,7 @@ void CheatStudentManager::PlayIdle(engine::GameObject& student) const {
 }
 
 void CheatStudentManager::ShowFace(engine::GameObject& student, int expression) const {
-    if (expression < 0 || expression >= static_cast<int>(faceExpression.size())) {
-        Log::Error("CheatStudentManager: faceExpression has no entry " + std::to_string(expression));
-        return;
-    }
-    engine::Transform* face = student.transform().GetChild(1);
-    auto* renderer = face ? face->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
-    if (!renderer) {
-        Log::Error("CheatStudentManager: '" + student.name + "' has no face renderer");
-        return;
-    }
-    renderer->SetSharedMaterial(faceExpression[static_cast<size_t>(expression)]);
+    StudentFace::Show(student, faceExpression, expression, Self);
 }
 
 // ---- the exam ----

@@ -1,3 +1,4 @@
+#include "game/presentation/StudentFace.h"
 #include "game/hallway/HallManager.h"
 
 #include <algorithm>
@@ -226,13 +227,7 @@ void HallManager::SwitchLook(bool on) {
 }
 
 void HallManager::ShowFace(engine::GameObject& student, int entry) {
-    engine::Transform* face = student.transform().GetChild(1);
-    if (!face || entry < 0 || entry >= static_cast<int>(faceExpression.size())) {
-        Log::Error(std::string(Self) + ": no face " + std::to_string(entry) + " for " +
-                   student.name);
-        return;
-    }
-    SetMaterial(face->gameObject(), faceExpression[entry], student.name + "'s face");
+    StudentFace::Show(student, faceExpression, entry, Self);
 }
 
 void HallManager::CloseHallway(std::string_view logLine) {

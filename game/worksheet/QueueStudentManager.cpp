@@ -1,3 +1,4 @@
+#include "game/presentation/StudentFace.h"
 #include "game/worksheet/QueueStudentManager.h"
 
 #include "engine/core/Log.h"
@@ -28,7 +29,6 @@ using engine::Ref;
 constexpr std::string_view Self = "QueueStudentManager";
 constexpr int SadFace = 0;
 constexpr int ContentFace = 1;
-constexpr int FaceChild = 1;
 constexpr int SheetItems = 3;
 constexpr float ProgressPerStudent = 0.25f;
 // Facing along +x in the world while walking out.
@@ -226,10 +226,7 @@ GameObject& QueueStudentManager::Clone(const engine::Template& prefab,
 }
 
 void QueueStudentManager::SetFace(GameObject& student, int face) const {
-    if (face >= static_cast<int>(faceExpression.size())) return;
-    engine::Transform* child = student.transform().GetChild(FaceChild);
-    auto* renderer = child ? child->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
-    if (renderer) renderer->SetSharedMaterial(faceExpression[face]);
+    StudentFace::Show(student, faceExpression, face, Self);
 }
 
 void QueueStudentManager::Awake() { ServiceLocator::Register(this); }
