@@ -10,7 +10,6 @@
 
 #include "engine/core/Settings.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/sdl/SdlRuntime.h"
 #include "game/flow/StoredKeys.h"
 #include "support/ClassroomSceneTest.h"
 #include "support/WindowShot.h"
@@ -76,13 +75,7 @@ protected:
     // `frames` more frames in the window; the last one is saved as classroom-<name>.png.
     Shot Take(const std::string& name, int frames) {
         const std::string file = "classroom-" + name + ".png";
-        engine::SdlRuntime::Options options;
-        options.width = Width;
-        options.height = Height;
-        options.frames = frames;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        return {test::Shoot(scene, loop, options)};
+        return {test::Shoot(scene, loop, file, frames, Width, Height)};
     }
 
     Vec2 OnScreen(const Vec3& world) const { return Vec2(camera->WorldToScreenPoint(world)); }

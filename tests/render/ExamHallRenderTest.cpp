@@ -50,13 +50,7 @@ protected:
 
     // `frames` more frames in the real window, saved as `name` beside the test program.
     Picture Shoot(const std::string& name, int frames = 3) {
-        engine::SdlRuntime::Options options;
-        options.width = 1920;
-        options.height = 1080;
-        options.frames = frames;
-        options.screenshot = name;
-        options.fixedStep = 1.0f / 60.0f;
-        return {test::Shoot(scene, loop, options)};
+        return {test::Shoot(scene, loop, name, frames, 1920, 1080)};
     }
 };
 

@@ -55,13 +55,7 @@ protected:
 
     test::Picture Take(const std::string& name) {
         const std::string file = (dir.path() / (name + ".png")).string();
-        engine::SdlRuntime::Options options;
-        options.width = Width;
-        options.height = Height;
-        options.frames = 2;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        test::Picture shot = test::Shoot(scene, loop, options);
+        test::Picture shot = test::Shoot(scene, loop, file, 2, Width, Height);
         if (const char* keep = std::getenv("QUILLMOOR_SHOTS")) {
             std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);

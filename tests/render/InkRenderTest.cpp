@@ -30,13 +30,7 @@ protected:
     }
 
     test::Picture Shoot(int frames) {
-        engine::SdlRuntime::Options options;
-        options.width = 1920;
-        options.height = 1080;
-        options.frames = frames;
-        options.fixedStep = 1.0f / 60.0f;
-        options.screenshot = (dir.path() / "ink.png").string();
-        return test::Shoot(scene, loop, options);
+        return test::Shoot(scene, loop, (dir.path() / "ink.png").string(), frames, 1920, 1080);
     }
 
     // The screen points halfway along each segment of the stroke on box `box`.

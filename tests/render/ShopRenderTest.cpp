@@ -42,13 +42,7 @@ protected:
     }
 
     test::Picture Shoot(const std::string& file) {
-        engine::SdlRuntime::Options options;
-        options.width = Width;
-        options.height = Height;
-        options.frames = 2;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        return test::Shoot(scene, loop, options);
+        return test::Shoot(scene, loop, file, 2, Width, Height);
     }
 
     test::TempDir dir;

@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/sdl/SdlRuntime.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
 #include "game/scene/SchoolScene.h"
@@ -56,13 +55,7 @@ protected:
         engine::Settings::Open(data.str());
         const std::string file = (data.path() / "school.png").string();
         scene.Load(&game::SchoolScene::Build);
-        engine::SdlRuntime::Options options;
-        options.width = 960;
-        options.height = 540;
-        options.frames = 320;
-        options.screenshot = file;
-        options.fixedStep = 1.0f / 60.0f;
-        return {test::Shoot(scene, loop, options)};
+        return {test::Shoot(scene, loop, file, 320, 960, 540)};
     }
 
     test::TempDir data;

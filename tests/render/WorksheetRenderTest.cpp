@@ -51,13 +51,8 @@ protected:
                 frames += static_cast<int>(stroke.size()) + 1;
             }
         }
-        engine::SdlRuntime::Options options;
-        options.width = Width;
-        options.height = Height;
-        options.frames = frames + after;
-        options.fixedStep = 1.0f / 60.0f;
-        options.screenshot = (dir.path() / (name + ".png")).string();
-        return test::Shoot(scene, loop, options);
+        const std::string file = (dir.path() / (name + ".png")).string();
+        return test::Shoot(scene, loop, file, frames + after, Width, Height);
     }
 
     static std::vector<game::Stroke> Strokes(ShapeType mark) {

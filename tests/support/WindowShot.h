@@ -35,14 +35,19 @@ struct Picture {
     }
 };
 
-// Runs `scene` in the window as `options` say (`options.screenshot` names the file) and reads
-// the saved frame back.
-inline Picture Shoot(engine::Scene& scene, engine::FrameLoop& frameLoop,
-                     const engine::SdlRuntime::Options& options) {
+// Runs `scene` through `frameLoop` in a window of `width` x `height` for `frames` frames of
+// 1/60 s, saves the last one as `file` and reads it back.
+inline Picture Shoot(engine::Scene& scene, engine::FrameLoop& frameLoop, const std::string& file,
+                     int frames, int width = 1280, int height = 720) {
+    engine::SdlRuntime::Options options;
+    options.width = width;
+    options.height = height;
+    options.frames = frames;
+    options.screenshot = file;
+    options.fixedStep = 1.0f / 60.0f;
     EXPECT_EQ(engine::SdlRuntime::Run(scene, frameLoop, options), 0);
     Picture picture;
     int channels = 0;
-    const std::string& file = options.screenshot;
     stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
     EXPECT_NE(data, nullptr) << file;
     if (data) {
@@ -55,11 +60,8 @@ inline Picture Shoot(engine::Scene& scene, engine::FrameLoop& frameLoop,
 // `scene` (already loaded) after `frames` frames of 1/60 s, saved into `folder`.
 inline Picture Shoot(engine::Scene& scene, int frames, const std::filesystem::path& folder) {
     engine::FrameLoop frameLoop(scene);
-    engine::SdlRuntime::Options options;
-    options.frames = frames;
-    options.screenshot = (folder / ("frame" + std::to_string(frames) + ".png")).string();
-    options.fixedStep = 1.0f / 60.0f;
-    return Shoot(scene, frameLoop, options);
+    return Shoot(scene, frameLoop, (folder / ("frame" + std::to_string(frames) + ".png")).string(),
+                 frames);
 }
 
 }  // namespace test
