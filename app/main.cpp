@@ -1,6 +1,7 @@
 // quillmoor: parses the flags, opens the settings store, loads the school and runs the frames,
-// in the window or headless.
+// in the window or headless, played by the player or by the bot.
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/sdl/SdlRuntime.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/scene/ContentError.h"
 #include "game/scene/StartScene.h"
 
@@ -52,6 +54,19 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
+    // The bot takes its turn before each frame and ends the run once it is done or gives up.
+    std::unique_ptr<game::AutoPlayer> bot;
+    if (options->autoplay) {
+        game::AutoPlayer::Options play;
+        play.days = options->days.value_or(-1);
+        if (options->skill) play.skill = *options->skill;
+        play.seed = options->seed.value_or(0);
+        bot = std::make_unique<game::AutoPlayer>(scene, play);
+        loop.SetFrameHook([&] {
+            if (bot->Step() != game::AutoPlayer::Status::Playing) loop.RequestQuit();
+        });
+    }
+
     int status = 0;
     if (options->headless) {
         loop.RunFixed(options->frames);
@@ -64,5 +79,6 @@ int main(int argc, char** argv) {
         status = engine::SdlRuntime::Run(scene, loop, window);
     }
     runningLoop = nullptr;
+    if (bot && bot->status() == game::AutoPlayer::Status::GaveUp) return 1;
     return status;
 }

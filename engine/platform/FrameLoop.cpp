@@ -12,6 +12,7 @@
 namespace engine {
 
 void FrameLoop::RunFrame(float deltaTime) {
+    if (frameHook_) frameHook_();
     Time::Advance(deltaTime);
     Input::BeginFrame();
     EventSystem::Process(scene_);

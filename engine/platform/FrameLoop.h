@@ -3,6 +3,7 @@
 // order below is the only order there is.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ public:
     explicit FrameLoop(Scene& scene) : scene_(scene) {}
 
     void RunFrame(float deltaTime);
+    // Runs `hook` first in every frame, before input is read: a driver that plays the game
+    // through its input (a bot) takes its turn there. Empty removes it.
+    void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     // Safe to call from a signal handler.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -23,6 +27,7 @@ public:
 
 private:
     Scene& scene_;
+    std::function<void()> frameHook_;
     std::atomic<bool> quitRequested_ = false;
 };
 

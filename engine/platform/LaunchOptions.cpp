@@ -42,6 +42,26 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
 
         if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
+        } else if (flag == "--days") {
+            const std::string* text = value("a day count");
+            if (!text) return std::nullopt;
+            int days = 0;
+            if (!ParseNumber(*text, days) || days < 1) {
+                error = "--days needs a day count of 1 or more, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.days = days;
+        } else if (flag == "--skill") {
+            const std::string* text = value("a skill from 0 to 1");
+            if (!text) return std::nullopt;
+            float skill = 0.0f;
+            if (!ParseNumber(*text, skill) || !(skill >= 0.0f && skill <= 1.0f)) {
+                error = "--skill needs a skill from 0 to 1, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.skill = skill;
         } else if (flag == "--log-levels") {
             options.logLevels = true;
         } else if (flag == "--frames") {
@@ -86,6 +106,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     }
     if (!options.screenshot.empty() && (options.headless || options.frames < 0)) {
         error = "--screenshot needs the window and --frames N";
+        return std::nullopt;
+    }
+    if ((options.days || options.skill) && !options.autoplay) {
+        error = "--days and --skill need --autoplay";
         return std::nullopt;
     }
     return options;

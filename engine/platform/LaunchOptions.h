@@ -8,6 +8,9 @@
 //   --log-levels        start each log line with "I ", "W " or "E "
 //   --screenshot FILE   save the last frame as a PNG (with --frames; needs the window)
 //   --size WxH          the window's size in pixels (default 1280x720)
+//   --autoplay          the bot plays (until closed, or with --days N for N days)
+//   --days N            with --autoplay: the days to play, then quit
+//   --skill S           with --autoplay: the chance of each right decision, 0 to 1
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +27,9 @@ struct LaunchOptions {
     std::string screenshot;
     int width = 1280;
     int height = 720;
+    bool autoplay = false;
+    std::optional<int> days;     // empty: until quit
+    std::optional<float> skill;  // empty: the bot's own default
 
     // Parses the arguments after the program name. On a bad one, returns nothing and puts a
     // one-line message in `error`.

@@ -45,11 +45,26 @@ std::optional<engine::Vec2> ScriptedPlayer::WhereSeen(const engine::Vec3& point,
     return onScreen;
 }
 
+engine::GameObject* ScriptedPlayer::FindInside(const engine::GameObject& root,
+                                               std::string_view name) {
+    const engine::Transform& parent = root.transform();
+    for (int i = 0; i < parent.childCount(); ++i) {
+        engine::GameObject& child = parent.GetChild(i)->gameObject();
+        if (child.name == name) return &child;
+        if (engine::GameObject* found = FindInside(child, name)) return found;
+    }
+    return nullptr;
+}
+
 bool ScriptedPlayer::TapWidget(std::string_view path) {
     engine::GameObject* widget = Find(path);
-    auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
+    return widget && TapWidget(*widget);
+}
+
+bool ScriptedPlayer::TapWidget(engine::GameObject& widget) {
+    auto* rect = widget.GetComponent<engine::RectTransform>();
     const std::optional<engine::Vec2> where = rect ? WhereDrawn(*rect) : std::nullopt;
-    if (!where || !FrontMost(*widget, *where)) return false;
+    if (!where || !FrontMost(widget, *where)) return false;
     input_.Tap(*where);
     return true;
 }

@@ -30,9 +30,12 @@ public:
     explicit ScriptedPlayer(engine::Scene& scene) : scene_(scene) {}
 
     engine::ScriptedInput& input() { return input_; }
+    engine::Scene& scene() const { return scene_; }
 
     // The object at `path` ("HUD/Canvas/Panel/Button"), or nullptr.
     engine::GameObject* Find(std::string_view path) const;
+    // The first object named `name` inside `root` (depth first), or nullptr.
+    static engine::GameObject* FindInside(const engine::GameObject& root, std::string_view name);
     // The centre of a shown widget in screen pixels; empty when it is hidden or not laid out.
     static std::optional<engine::Vec2> WhereDrawn(const engine::RectTransform& widget);
     // Where a world point shows through `camera`; empty when it is behind the camera or off
@@ -43,6 +46,7 @@ public:
     // Taps the centre of the widget at `path`. False (and nothing scheduled) when it is not
     // on screen or something else is drawn over its centre (a fade, another panel).
     bool TapWidget(std::string_view path);
+    bool TapWidget(engine::GameObject& widget);
     bool TapWorld(const engine::Vec3& point, const engine::Camera& camera);
     void TapAt(const engine::Vec2& screenPoint) { input_.Tap(screenPoint); }
     // Presses on the first point, passes through the others one frame each, lifts at the end.

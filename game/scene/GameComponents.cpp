@@ -3,6 +3,7 @@
 #include "game/appearance/CharacterSelection.h"
 #include "game/appearance/CharacterVisuals.h"
 #include "game/appearance/ShopManager.h"
+#include "game/autoplay/WayPoint.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
@@ -37,6 +38,7 @@ namespace game {
 void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<GameManager>();
     types.Add<EntryPoints>();
+    types.Add<WayPoint>();
     types.Add<GameUiManager>();
     types.Add<AudioManager>();
     types.Add<ToggleManager>();

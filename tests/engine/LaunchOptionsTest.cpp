@@ -10,7 +10,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     std::string error;
     const auto options = LaunchOptions::Parse(
         {"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/q", "--log-levels",
-         "--size", "1920x1080"},
+         "--size", "1920x1080", "--autoplay", "--days", "3", "--skill", "0.25"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -20,6 +20,9 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     EXPECT_TRUE(options->logLevels);
     EXPECT_EQ(options->width, 1920);
     EXPECT_EQ(options->height, 1080);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->days, 3);
+    EXPECT_EQ(options->skill, 0.25f);
     const auto windowed = LaunchOptions::Parse({"--frames", "3", "--screenshot", "shot.png"}, error);
     ASSERT_TRUE(windowed) << error;
     EXPECT_EQ(windowed->screenshot, "shot.png");
@@ -29,6 +32,8 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     EXPECT_FALSE(defaults->headless);
     EXPECT_LT(defaults->frames, 0);
     EXPECT_FALSE(defaults->seed);
+    EXPECT_FALSE(defaults->autoplay);
+    EXPECT_FALSE(defaults->days);
 }
 
 TEST(LaunchOptionsTest, BadArgumentsGiveOneLineNamingTheProblem) {
@@ -48,6 +53,10 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneLineNamingTheProblem) {
         {{"--size", "axb"}, "'axb'"},
         {{"--screenshot", "a.png"}, "--screenshot needs"},
         {{"--headless", "--frames", "2", "--screenshot", "a.png"}, "--screenshot needs"},
+        {{"--autoplay", "--days", "0"}, "'0'"},
+        {{"--autoplay", "--skill", "1.5"}, "'1.5'"},
+        {{"--autoplay", "--skill", "nan"}, "'nan'"},
+        {{"--days", "2"}, "need --autoplay"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -1,0 +1,122 @@
+#include "game/autoplay/CorridorPlay.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <queue>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/autoplay/PlayTurn.h"
+#include "game/autoplay/Steering.h"
+#include "game/autoplay/WayPoint.h"
+#include "game/avatar/PlayerMovement.h"
+#include "game/avatar/SimpleJoystick.h"
+#include "game/flow/EntryPoints.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/GameUiManager.h"
+
+namespace game {
+namespace {
+
+// How hard the finger pushes the stick, of its full reach: a walk, not a dash.
+constexpr float Push = 0.7f;
+// How near a way-point counts as reached; the door itself is walked right into.
+constexpr float WayPointReach = 0.3f;
+
+float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return glm::distance(engine::Vec2(a.x, a.z), engine::Vec2(b.x, b.z));
+}
+
+const WayPoint* Nearest(const std::vector<WayPoint*>& nodes, const engine::Vec3& to) {
+    return *std::ranges::min_element(nodes, {}, [&](const WayPoint* node) {
+        return FlatDistance(node->transform().position(), to);
+    });
+}
+
+// Fewest hops from `start` to `goal`, links taken both ways; the nodes in walking order.
+std::vector<const WayPoint*> Hops(const std::vector<WayPoint*>& nodes, const WayPoint* start,
+                                  const WayPoint* goal) {
+    std::map<const WayPoint*, std::vector<const WayPoint*>> next;
+    for (const WayPoint* node : nodes) {
+        for (const auto& link : node->links) {
+            if (!link) continue;
+            next[node].push_back(link.Get());
+            next[link.Get()].push_back(node);
+        }
+    }
+    std::map<const WayPoint*, const WayPoint*> cameFrom{{start, nullptr}};
+    std::queue<const WayPoint*> open;
+    open.push(start);
+    while (!open.empty() && !cameFrom.contains(goal)) {
+        const WayPoint* node = open.front();
+        open.pop();
+        for (const WayPoint* neighbour : next[node]) {
+            if (cameFrom.emplace(neighbour, node).second) open.push(neighbour);
+        }
+    }
+    std::vector<const WayPoint*> hops;
+    if (!cameFrom.contains(goal)) return {start};
+    for (const WayPoint* node = goal; node; node = cameFrom[node]) hops.push_back(node);
+    std::ranges::reverse(hops);
+    return hops;
+}
+
+}  // namespace
+
+std::vector<engine::Vec3> CorridorPlay::Route(const engine::Scene& scene, const engine::Vec3& from,
+                                              const engine::Vec3& to) {
+    std::vector<WayPoint*> nodes;
+    for (engine::Transform* root : scene.roots()) {
+        for (WayPoint* node : root->gameObject().GetComponentsInChildren<WayPoint>()) {
+            nodes.push_back(node);
+        }
+    }
+    std::vector<engine::Vec3> route;
+    if (!nodes.empty()) {
+        for (const WayPoint* node : Hops(nodes, Nearest(nodes, from), Nearest(nodes, to))) {
+            route.push_back(node->transform().position());
+        }
+    }
+    route.push_back(to);
+    return route;
+}
+
+bool CorridorPlay::Act(PlayTurn& turn) {
+    const GameUiManager* ui = PlayTurn::Service<GameUiManager>();
+    const GameManager* planner = PlayTurn::Service<GameManager>();
+    PlayerMovement* teacher = PlayTurn::Service<PlayerMovement>();
+    if (!ui || !planner || !teacher || !ui->joyStickPanel || !ui->joyStickPanel->activeInHierarchy()) {
+        return false;
+    }
+    const int lit = planner->entryPointIndex;
+    if (lit < 0 || lit >= static_cast<int>(planner->entryPoints.size()) || !planner->entryPoints[lit]) {
+        return false;
+    }
+    const engine::GameObject& door = planner->entryPoints[lit]->gameObject();
+    if (!door.activeSelf() || !teacher->joystick || !teacher->joystick->joystickBG ||
+        !teacher->cameraTransform) {
+        return false;
+    }
+
+    const engine::Vec3 at = teacher->transform().position();
+    if (&door != door_ || turn.frame() != lastTurn_ + 1) {
+        door_ = &door;
+        route_ = Route(turn.finger.scene(), at, door.transform().position());
+        leg_ = 0;
+    }
+    lastTurn_ = turn.frame();
+    engine::Vec2 push{0.0f};
+    while (leg_ < route_.size()) {
+        const bool last = leg_ + 1 == route_.size();
+        push = Steering::PushTowards(at, route_[leg_], *teacher->cameraTransform,
+                                     last ? 0.0f : WayPointReach);
+        if (push != engine::Vec2(0.0f) || last) break;
+        ++leg_;
+    }
+    turn.WaitFor("the teacher to reach the lit door");
+    if (!turn.Steer(*teacher->joystick->joystickBG, push * Push)) turn.WaitFor("the stick to show");
+    return true;
+}
+
+}  // namespace game

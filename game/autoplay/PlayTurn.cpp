@@ -1,0 +1,10 @@
+#include "game/autoplay/PlayTurn.h"
+
+namespace game {
+
+bool PlayTurn::Steer(const engine::RectTransform& stick, const engine::Vec2& push) {
+    steering_ = acting_;
+    return finger.Steer(stick, push);
+}
+
+}  // namespace game
