@@ -26,13 +26,12 @@ using engine::Vec3;
 constexpr float LookLow = 15.0f, LookHigh = 45.0f;
 // Reading the answer a student gives before judging it.
 constexpr float ReadLow = 30.0f, ReadHigh = 80.0f;
+// How far from a button's or the duster's centre a finger lands, of its half size.
+constexpr float FingerReach = 0.6f;
 // Frames a tap is given to take effect before the moment is tried again.
 constexpr int TapFrames = 45;
 // The duster runs back to its rest after a rub; the next rub waits for it.
 constexpr int DusterBackFrames = 40;
-// The rows of a rub and the points a row takes (the pace), each rub its own.
-constexpr int FewestRows = 12, MostRows = 16;
-constexpr int FastestRow = 22, SlowestRow = 36;
 // How far in from the board's edges a rub stays, of the board's size.
 constexpr float Margin = 0.04f;
 // How far a finger's rub wanders off its rows, in pixels.
@@ -42,7 +41,7 @@ constexpr int SlideFrames = 6;
 // Where a seated student is tapped, in the student's own space: the chest, and how far
 // about it a finger lands.
 const Vec3 Chest{0.0f, 0.85f, 0.1f};
-const Vec3 ChestReach{0.15f, 0.2f, 0.0f};
+const Vec2 ChestReach{0.15f, 0.2f};
 constexpr std::string_view BoardPrompt = "Clean the Board";
 
 bool Shown(const engine::Ref<engine::GameObject>& panel) {
@@ -68,6 +67,9 @@ bool InTheRoom(const GameManager& planner) {
     return door && !door->gameObject().activeSelf();
 }
 
+// A point anywhere in a square of half size 1.
+Vec2 Anywhere(PlayTurn& turn) { return {turn.Between(-1.0f, 1.0f), turn.Between(-1.0f, 1.0f)}; }
+
 // A point on the board's face, (0, 0) one corner and (1, 1) the other.
 Vec3 OnBoard(const engine::Transform& board, float u, float v) {
     const Vec3 local{u - 0.5f, v - 0.5f, 0.0f};
@@ -76,7 +78,8 @@ Vec3 OnBoard(const engine::Transform& board, float u, float v) {
 
 // Where a world point is on the board's face, in the same terms.
 Vec2 BoardPoint(const engine::Transform& board, const Vec3& point) {
-    const Vec3 local = glm::inverse(board.rotation()) * (point - board.position()) / board.lossyScale();
+    const Vec3 local =
+        glm::inverse(board.rotation()) * (point - board.position()) / board.lossyScale();
     return {local.x + 0.5f, local.y + 0.5f};
 }
 
@@ -94,18 +97,9 @@ bool ClassroomPlay::Act(PlayTurn& turn) {
     const BlackboardEraser* board = Board(*teacher, planner->entryPointIndex);
     const Moment now = Read(*ui, board);
     Notice(turn, now);
-    switch (now) {
-        case Moment::Waiting:
-            turn.WaitFor("the lesson to go on");
-            return true;
-        case Moment::TurningToBoard:
-            turn.WaitFor("the view to turn to the board");
-            return true;
-        case Moment::BoardFinishing:
-            turn.WaitFor("the board to finish");
-            return true;
-        default:
-            break;
+    if (const std::string_view awaited = Awaited(now); !awaited.empty()) {
+        turn.WaitFor(awaited);
+        return true;
     }
     if (turn.frame() < readyAt_) {
         turn.WaitFor("a look at the lesson");
@@ -125,8 +119,17 @@ bool ClassroomPlay::Act(PlayTurn& turn) {
     }
 }
 
+std::string_view ClassroomPlay::Awaited(Moment moment) {
+    switch (moment) {
+        case Moment::Waiting: return "the lesson to go on";
+        case Moment::TurningToBoard: return "the view to turn to the board";
+        case Moment::BoardFinishing: return "the board to finish";
+        default: return {};
+    }
+}
+
 ClassroomPlay::Moment ClassroomPlay::Read(const GameUiManager& ui,
-                                          const BlackboardEraser* board) const {
+                                          const BlackboardEraser* board) {
     if (Shown(ui.answerCheckPanel)) return Moment::Judging;
     if (Shown(ui.startBlackBoardErase)) return Moment::StartWiping;
     if (board && board->gameObject().activeInHierarchy()) {
@@ -152,17 +155,20 @@ void ClassroomPlay::Moved(PlayTurn& turn, int frames) { readyAt_ = turn.frame() 
 
 bool ClassroomPlay::Press(PlayTurn& turn, std::string_view path, std::string_view what) {
     turn.WaitFor(what);
-    if (turn.finger.TapWidget(path)) Moved(turn, TapFrames);
+    if (turn.finger.TapWidget(path, Anywhere(turn) * FingerReach)) Moved(turn, TapFrames);
     return true;
 }
 
 bool ClassroomPlay::Wipe(PlayTurn& turn, const BlackboardEraser& board) {
     turn.WaitFor("the board to be wiped clean");
-    if (!board.duster || !engine::Camera::main()) return true;
-    const Vec2 grab{turn.Between(-0.6f, 0.6f), turn.Between(-0.6f, 0.6f)};
-    const int rows = FewestRows + turn.Pick(MostRows - FewestRows + 1);
-    const int steps = FastestRow + turn.Pick(SlowestRow - FastestRow + 1);
-    std::vector<Vec2> path = WipePath(board, grab, rows, steps);
+    const engine::Camera* camera = engine::Camera::main();
+    if (!board.duster || !camera) return true;
+    Rub rub;
+    rub.grab = Anywhere(turn) * FingerReach;
+    rub.rows = FewestRows + turn.Pick(MostRows - FewestRows + 1);
+    rub.steps = FastestRow + turn.Pick(SlowestRow - FastestRow + 1);
+    rub.shift = turn.Between(-0.5f, 0.5f);
+    std::vector<Vec2> path = WipePath(board, *camera, rub);
     for (size_t i = 1; i < path.size(); ++i) path[i].y += turn.Between(-1.0f, 1.0f) * WobblePixels;
     const int frames = static_cast<int>(path.size());
     turn.finger.Stroke(path);
@@ -170,34 +176,36 @@ bool ClassroomPlay::Wipe(PlayTurn& turn, const BlackboardEraser& board) {
     return true;
 }
 
-std::vector<Vec2> ClassroomPlay::WipePath(const BlackboardEraser& board, const Vec2& grab, int rows,
-                                          int steps) {
-    const engine::Camera& camera = *engine::Camera::main();
+std::vector<Vec2> ClassroomPlay::WipePath(const BlackboardEraser& board,
+                                          const engine::Camera& camera, const Rub& rub) {
     const engine::Transform& surface = board.transform();
     const engine::Transform& duster = *board.duster;
     const auto seen = [&](const Vec3& point) { return Vec2(camera.WorldToScreenPoint(point)); };
-    const Vec3 held =
-        duster.position() + duster.rotation() * (Vec3(grab, 0.0f) * duster.lossyScale() * 0.5f);
+    const Vec3 grab(rub.grab, 0.0f);
+    const Vec3 held = duster.position() + duster.rotation() * (grab * duster.lossyScale() * 0.5f);
     std::vector<Vec2> path{seen(held)};
 
     // From the duster's end of the board: its nearer edge first, its nearer side first.
     const Vec2 rest = BoardPoint(surface, duster.position());
     const bool fromBottom = rest.y < 0.5f;
     const bool fromRight = rest.x >= 0.5f;
-    const float rowGap = rows > 1 ? (1.0f - 2.0f * Margin) / static_cast<float>(rows - 1) : 0.0f;
+    const float span = 1.0f - 2.0f * Margin;
+    const float rowGap = rub.rows > 1 ? span / static_cast<float>(rub.rows - 1) : 0.0f;
     const auto rowStart = [&](int row) {
-        const float v = Margin + rowGap * static_cast<float>(row);
-        return fromBottom ? v : 1.0f - v;
+        const float v = Margin + rowGap * (static_cast<float>(row) + rub.shift);
+        return std::clamp(fromBottom ? v : 1.0f - v, 0.0f, 1.0f);
     };
     const Vec3 first = OnBoard(surface, fromRight ? 1.0f - Margin : Margin, rowStart(0));
     for (int step = 1; step <= SlideFrames; ++step) {
         path.push_back(seen(glm::mix(held, first, static_cast<float>(step) / SlideFrames)));
     }
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < rub.rows; ++row) {
         const bool rightwards = (row % 2 == 0) != fromRight;
-        for (int step = 0; step <= steps; ++step) {
-            const float along = Margin + (1.0f - 2.0f * Margin) * static_cast<float>(step) / steps;
-            path.push_back(seen(OnBoard(surface, rightwards ? along : 1.0f - along, rowStart(row))));
+        for (int step = 0; step <= rub.steps; ++step) {
+            const float along =
+                Margin + span * static_cast<float>(step) / static_cast<float>(rub.steps);
+            const float u = rightwards ? along : 1.0f - along;
+            path.push_back(seen(OnBoard(surface, u, rowStart(row))));
         }
     }
     return path;
@@ -212,9 +220,8 @@ bool ClassroomPlay::TapRaisedHand(PlayTurn& turn, const StudentManager& students
         if (student && student->isHandRaised) raised.push_back(student.Get());
     }
     if (raised.empty()) return true;
-    const Student& student = *raised[static_cast<size_t>(turn.Pick(static_cast<int>(raised.size())))];
-    const Vec3 reach{turn.Between(-1.0f, 1.0f) * ChestReach.x, turn.Between(-1.0f, 1.0f) * ChestReach.y,
-                     0.0f};
+    const Student& student = *raised[turn.Pick(static_cast<int>(raised.size()))];
+    const Vec3 reach(Anywhere(turn) * ChestReach, 0.0f);
     const engine::Transform& body = student.transform();
     if (turn.finger.TapWorld(body.position() + body.rotation() * (Chest + reach), *camera)) {
         Moved(turn, TapFrames);
@@ -222,7 +229,8 @@ bool ClassroomPlay::TapRaisedHand(PlayTurn& turn, const StudentManager& students
     return true;
 }
 
-bool ClassroomPlay::Judge(PlayTurn& turn, const GameUiManager& ui, const QuestionManager& questions) {
+bool ClassroomPlay::Judge(PlayTurn& turn, const GameUiManager& ui,
+                          const QuestionManager& questions) {
     if (!accept_) {
         const bool right = ui.answerText && questions.CheckAnswer(ui.answerText->text);
         accept_ = turn.RightChoice() ? right : !right;

@@ -13,11 +13,14 @@
 #include "engine/math/Math.h"
 #include "game/autoplay/Play.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class BlackboardEraser;
 class GameUiManager;
-class PlayerMovement;
 class QuestionManager;
 class StudentManager;
 
@@ -26,17 +29,34 @@ public:
     std::string_view where() const override { return "the classroom"; }
     bool Act(PlayTurn& turn) override;
 
-    // The duster's way over `board` as seen through the main camera: pressed on the duster
-    // (at `grab` inside it, each component -1 to 1), then `rows` rows back and forth from the
-    // duster's end of the board, `steps` points a row (fewer steps, a faster rub).
-    static std::vector<engine::Vec2> WipePath(const BlackboardEraser& board, const engine::Vec2& grab,
-                                              int rows, int steps);
+    // One rub of the duster: where it is held (each component -1 to 1, of its half size), the
+    // rows it goes back and forth over, the points a row takes (fewer, a faster rub), and how
+    // far its rows are shifted (-0.5 to 0.5, of the gap between rows), so that another rub
+    // covers new ground.
+    struct Rub {
+        engine::Vec2 grab{0.0f};
+        int rows = 14;
+        int steps = 30;
+        float shift = 0.0f;
+    };
+    // The rows and the pace a rub draws from.
+    static constexpr int FewestRows = 12, MostRows = 16;
+    static constexpr int FastestRow = 26, SlowestRow = 40;
+
+    // The duster's way over `board` as seen through `camera`: pressed on the duster, slid to
+    // the board's nearer corner, then row by row from the duster's end of the board.
+    static std::vector<engine::Vec2> WipePath(const BlackboardEraser& board,
+                                              const engine::Camera& camera, const Rub& rub);
 
 private:
     // What the lesson shows now, as the play tells it apart.
-    enum class Moment { Waiting, StartWiping, TurningToBoard, Wiping, BoardFinishing, Asking, Judging };
+    enum class Moment {
+        Waiting, StartWiping, TurningToBoard, Wiping, BoardFinishing, Asking, Judging
+    };
 
-    Moment Read(const GameUiManager& ui, const BlackboardEraser* board) const;
+    static Moment Read(const GameUiManager& ui, const BlackboardEraser* board);
+    // What the lesson goes on with by itself in `moment`; empty when it waits for the player.
+    static std::string_view Awaited(Moment moment);
     // A new moment is looked at for a while before the first move on it.
     void Notice(PlayTurn& turn, Moment now);
     // After a move: the same moment is tried again no sooner than `frames` from now.
