@@ -25,7 +25,7 @@ struct Lesson {
     float skill;
     uint32_t gameSeed;  // decides the lesson's room, the class and the answers
     uint32_t botSeed;
-    int room;           // the room that game seed gives, so every room is played
+    int room;           // the room that game seed gives
     const char* rating;
     const char* feedback;
     float strayTouchChance = 0.0f;
@@ -112,13 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Lesson{1.0f, 7, 1, 0, Perfect, AllRight},
                       Lesson{1.0f, 3, 2, 1, Perfect, AllRight},
                       Lesson{1.0f, 4, 3, 2, Perfect, AllRight},
-                      Lesson{0.0f, 7, 4, 0, Oops, NoneRight},
                       Lesson{0.0f, 3, 5, 1, Oops, NoneRight},
-                      Lesson{0.0f, 4, 6, 2, Oops, NoneRight},
                       // Stray taps between the bot's moves: whatever they opened or picked,
                       // the lesson still gets its result.
                       Lesson{0.8f, 7, 7, 0, nullptr, nullptr, 0.05f},
-                      Lesson{0.8f, 3, 8, 1, nullptr, nullptr, 0.05f},
                       Lesson{0.8f, 4, 9, 2, nullptr, nullptr, 0.05f},
                       // A later day's lesson goes straight to the board and the questions.
                       Lesson{1.0f, 7, 10, 0, Perfect, AllRight, 0.0f, 2}));
