@@ -44,10 +44,6 @@ const Vec3 Chest{0.0f, 0.85f, 0.1f};
 const Vec2 ChestReach{0.15f, 0.2f};
 constexpr std::string_view BoardPrompt = "Clean the Board";
 
-bool Shown(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeInHierarchy();
-}
-
 // The classroom's board in `room`, if the teacher's boards list it.
 const BlackboardEraser* Board(const PlayerMovement& teacher, int room) {
     if (room < 0 || room >= static_cast<int>(teacher.blackBoard.size())) return nullptr;
@@ -130,15 +126,15 @@ std::string_view ClassroomPlay::Awaited(Moment moment) {
 
 ClassroomPlay::Moment ClassroomPlay::Read(const GameUiManager& ui,
                                           const BlackboardEraser* board) {
-    if (Shown(ui.answerCheckPanel)) return Moment::Judging;
-    if (Shown(ui.startBlackBoardErase)) return Moment::StartWiping;
+    if (PlayTurn::Shown(ui.answerCheckPanel)) return Moment::Judging;
+    if (PlayTurn::Shown(ui.startBlackBoardErase)) return Moment::StartWiping;
     if (board && board->gameObject().activeInHierarchy()) {
         if (board->isDone) return Moment::BoardFinishing;
-        const bool atTheBoard = Shown(ui.activityPanel) && ui.currentActivityText &&
+        const bool atTheBoard = PlayTurn::Shown(ui.activityPanel) && ui.currentActivityText &&
                                 ui.currentActivityText->text == BoardPrompt;
         return atTheBoard ? Moment::Wiping : Moment::TurningToBoard;
     }
-    if (Shown(ui.questionPanel)) return Moment::Asking;
+    if (PlayTurn::Shown(ui.questionPanel)) return Moment::Asking;
     return Moment::Waiting;
 }
 
