@@ -23,10 +23,6 @@ constexpr int ShopItemsTried = 2;
 // Where a teacher on the line-up is tapped: the chest.
 constexpr float ChestHeight = 1.1f;
 
-bool Shown(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeInHierarchy();
-}
-
 // The shown buttons inside `root`.
 void ShownButtons(engine::GameObject& root, std::vector<engine::GameObject*>& buttons) {
     engine::Transform& parent = root.transform();
@@ -46,41 +42,41 @@ bool PanelPlay::Act(PlayTurn& turn) {
         turn.WaitFor("the school to load");
         return true;
     }
-    if (Shown(ui->LoadingPanel)) {
+    if (PlayTurn::Shown(ui->LoadingPanel)) {
         turn.WaitFor("the loading screen to end");
         return true;
     }
     if (turn.finger.Find("RateUsPopup")) {
         return Press(turn, "RateUsPopup/Popup/Panel/CloseButton", "the rating popup's close");
     }
-    if (Shown(ui->settingPanel)) {
+    if (PlayTurn::Shown(ui->settingPanel)) {
         return Press(turn, ScriptedPlayer::FindInside(*ui->settingPanel, "CloseButton"),
                      "the settings' close");
     }
-    if (Shown(ui->shopPanel)) return Shop(turn, *ui);
-    if (Shown(ui->characterSelectionPanel)) return Pick(turn, *ui);
-    if (Shown(ui->tutorialPanel)) return Press(turn, "HUD/Tutorial/CloseButton", "the tutorial's close");
-    if (Shown(ui->levelStartPanel)) return Press(turn, "HUD/LevelStart/StartButton", "the start control");
-    if (Shown(ui->levelEndPanel)) {
+    if (PlayTurn::Shown(ui->shopPanel)) return Shop(turn, *ui);
+    if (PlayTurn::Shown(ui->characterSelectionPanel)) return Pick(turn, *ui);
+    if (PlayTurn::Shown(ui->tutorialPanel)) return Press(turn, "HUD/Tutorial/CloseButton", "the tutorial's close");
+    if (PlayTurn::Shown(ui->levelStartPanel)) return Press(turn, "HUD/LevelStart/StartButton", "the start control");
+    if (PlayTurn::Shown(ui->levelEndPanel)) {
         if (!ShownFor(turn, ui->levelEndPanel.Get(), ReadingFrames)) {
             turn.WaitFor("the result to be read");
             return true;
         }
         return Press(turn, "HUD/LevelEnd/ContinueButton", "the result's continue");
     }
-    if (Shown(ui->dayEndPanel)) {
+    if (PlayTurn::Shown(ui->dayEndPanel)) {
         if (!ShownFor(turn, ui->dayEndPanel.Get(), ReadingFrames)) {
             turn.WaitFor("the day's end to be read");
             return true;
         }
         return Press(turn, "HUD/DayEnd/NextDayButton", "the next day control");
     }
-    if (Shown(ui->mainMenuPanel)) return Menu(turn);
+    if (PlayTurn::Shown(ui->mainMenuPanel)) return Menu(turn);
     return false;
 }
 
 bool PanelPlay::Pick(PlayTurn& turn, const GameUiManager& ui) {
-    if (Shown(ui.selectBtn)) return Press(turn, "HUD/CharacterSelection/SelectButton", "the select control");
+    if (PlayTurn::Shown(ui.selectBtn)) return Press(turn, "HUD/CharacterSelection/SelectButton", "the select control");
     const char* lineup[] = {"Teacher Lineup/Female Teacher FBX", "Teacher Lineup/Male Teacher FBX"};
     engine::GameObject* teacher = turn.finger.Find(lineup[turn.Pick(2)]);
     const engine::Camera* camera = engine::Camera::main();

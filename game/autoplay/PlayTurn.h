@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "game/autoplay/ScriptedPlayer.h"
 #include "game/flow/ServiceLocator.h"
@@ -32,6 +34,11 @@ public:
         T* found = nullptr;
         ServiceLocator::TryGet(found);
         return found;
+    }
+
+    // Whether `panel` is set and shown.
+    static bool Shown(const engine::Ref<engine::GameObject>& panel) {
+        return panel && panel->activeInHierarchy();
     }
 
     // True with the chance of the bot's skill: whether this decision is the right one.

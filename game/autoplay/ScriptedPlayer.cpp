@@ -56,16 +56,18 @@ engine::GameObject* ScriptedPlayer::FindInside(const engine::GameObject& root,
     return nullptr;
 }
 
-bool ScriptedPlayer::TapWidget(std::string_view path) {
+bool ScriptedPlayer::TapWidget(std::string_view path, const engine::Vec2& within) {
     engine::GameObject* widget = Find(path);
-    return widget && TapWidget(*widget);
+    return widget && TapWidget(*widget, within);
 }
 
-bool ScriptedPlayer::TapWidget(engine::GameObject& widget) {
+bool ScriptedPlayer::TapWidget(engine::GameObject& widget, const engine::Vec2& within) {
     auto* rect = widget.GetComponent<engine::RectTransform>();
-    const std::optional<engine::Vec2> where = rect ? WhereDrawn(*rect) : std::nullopt;
-    if (!where || !FrontMost(widget, *where)) return false;
-    input_.Tap(*where);
+    if (!rect || !WhereDrawn(*rect)) return false;
+    const engine::Rect drawn = rect->ScreenRect();
+    const engine::Vec2 where = drawn.center() + within * drawn.size * 0.5f;
+    if (!OnScreen(where) || !FrontMost(widget, where)) return false;
+    input_.Tap(where);
     return true;
 }
 

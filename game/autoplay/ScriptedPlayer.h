@@ -43,10 +43,11 @@ public:
     static std::optional<engine::Vec2> WhereSeen(const engine::Vec3& point,
                                                  const engine::Camera& camera);
 
-    // Taps the centre of the widget at `path`. False (and nothing scheduled) when it is not
-    // on screen or something else is drawn over its centre (a fade, another panel).
-    bool TapWidget(std::string_view path);
-    bool TapWidget(engine::GameObject& widget);
+    // Taps the widget at `path` at `within` (each component -1 to 1, in units of its half
+    // size; its centre by default). False (and nothing scheduled) when that point is not on
+    // screen or something else is drawn over it (a fade, another panel).
+    bool TapWidget(std::string_view path, const engine::Vec2& within = engine::Vec2(0.0f));
+    bool TapWidget(engine::GameObject& widget, const engine::Vec2& within = engine::Vec2(0.0f));
     bool TapWorld(const engine::Vec3& point, const engine::Camera& camera);
     void TapAt(const engine::Vec2& screenPoint) { input_.Tap(screenPoint); }
     // Presses on the first point, passes through the others one frame each, lifts at the end.

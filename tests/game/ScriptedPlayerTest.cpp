@@ -45,6 +45,21 @@ TEST_F(ScriptedPlayerTest, TapsAWidgetWhereItIsDrawnAndOnlyWhileItIsShown) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScriptedPlayerTest, TapsInsideAWidgetOnlyWhereNothingIsDrawnOverIt) {
+    auto& button = Make<engine::Button>("Judge", {.size = {200, 100}});
+    button.gameObject().AddComponent<engine::Image>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    // A panel over the button's right end, clear of its centre.
+    Make<engine::Image>("Cover", {.position = {60, 0}, .size = {80, 100}});
+
+    EXPECT_FALSE(player.TapWidget("Canvas/Judge", {0.5f, 0.0f}));
+    EXPECT_FALSE(player.TapWidget("Canvas/Judge", {-3.0f, 0.0f})) << "outside the button";
+    ASSERT_TRUE(player.TapWidget("Canvas/Judge", {-0.5f, 0.3f}));
+    RunFrames(3);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScriptedPlayerTest, SteeringPressesOnTheStickCentreThenPushesByHalfSizes) {
     auto& stick = Make<Pad>("Stick", {.size = {200, 100}});
     stick.gameObject().AddComponent<engine::Image>();
