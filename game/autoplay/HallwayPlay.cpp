@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <numbers>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/art/SpriteNames.h"
 #include "game/autoplay/PlayTurn.h"
+#include "game/autoplay/Steering.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
@@ -69,10 +72,6 @@ std::vector<T*> AllInScene(const engine::Scene& scene) {
     return found;
 }
 
-float FlatDistance(const Vec3& a, const Vec3& b) {
-    return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
-}
-
 // The nearest student not yet taken up, ordinary or the bully.
 const engine::Transform* NextStudent(const engine::Scene& scene, const Vec3& from) {
     std::vector<const engine::Transform*> waiting;
@@ -84,7 +83,7 @@ const engine::Transform* NextStudent(const engine::Scene& scene, const Vec3& fro
     }
     if (waiting.empty()) return nullptr;
     return *std::ranges::min_element(waiting, {}, [&](const engine::Transform* student) {
-        return FlatDistance(student->position(), from);
+        return Steering::FlatDistance(student->position(), from);
     });
 }
 
@@ -216,7 +215,7 @@ bool HallwayPlay::Patrol(PlayTurn& turn, const PlayerMovement& teacher) {
 
     turn.WaitFor("the look check to take a student up");
     if (!teacher.joystick || !teacher.joystick->joystickBG) return true;
-    const float ahead = FlatDistance(student->position(), at) > StepBack ? Push : -Push;
+    const float ahead = Steering::FlatDistance(student->position(), at) > StepBack ? Push : -Push;
     if (turn.Steer(*teacher.joystick->joystickBG, {turn.Between(-0.05f, 0.05f), ahead})) {
         lastSteered_ = turn.frame();
     } else {
@@ -239,8 +238,8 @@ bool HallwayPlay::Aim(PlayTurn& turn, const PlayerMovement& teacher, const Vec3&
 }
 
 void HallwayPlay::Drag(PlayTurn& turn, Vec2 drag) {
+    if (glm::length(drag) > LongestDrag) drag *= LongestDrag / glm::length(drag);
     const float length = glm::length(drag);
-    if (length > LongestDrag) drag *= LongestDrag / length;
     // Start where the whole drag stays on the right half, the look's half of the screen.
     const Vec2 size = engine::Screen::size();
     const float leftmost = size.x * 0.53f;
@@ -252,15 +251,14 @@ void HallwayPlay::Drag(PlayTurn& turn, Vec2 drag) {
     const Vec2 start(turn.Between(xLow, xHigh + 1.0f), turn.Between(yLow, yHigh + 1.0f));
 
     // A thumb's drag bows a little to one side of the straight line.
-    const int steps = std::max(2, static_cast<int>(glm::length(drag) /
-                                                   turn.Between(DragSpeed[0], DragSpeed[1])) + 1);
-    const Vec2 across = glm::length(drag) > 0.0f ? Vec2(-drag.y, drag.x) / glm::length(drag)
-                                                 : Vec2(0.0f);
-    const float bow = turn.Between(-0.08f, 0.08f) * glm::length(drag);
+    const int steps =
+        std::max(2, static_cast<int>(length / turn.Between(DragSpeed[0], DragSpeed[1])) + 1);
+    const Vec2 across = length > 0.0f ? Vec2(-drag.y, drag.x) / length : Vec2(0.0f);
+    const float bow = turn.Between(-0.08f, 0.08f) * length;
     std::vector<Vec2> path;
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        path.push_back(start + drag * t + across * (bow * std::sin(t * 3.14159265f)));
+        path.push_back(start + drag * t + across * (bow * std::sin(t * std::numbers::pi_v<float>)));
     }
     turn.finger.Stroke(path);
     busyUntil_ = turn.frame() + static_cast<int64_t>(path.size()) +
