@@ -24,13 +24,9 @@ constexpr float Push = 0.7f;
 // How near a way-point counts as reached; the door itself is walked right into.
 constexpr float WayPointReach = 0.3f;
 
-float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    return glm::distance(engine::Vec2(a.x, a.z), engine::Vec2(b.x, b.z));
-}
-
 const WayPoint* Nearest(const std::vector<WayPoint*>& nodes, const engine::Vec3& to) {
     return *std::ranges::min_element(nodes, {}, [&](const WayPoint* node) {
-        return FlatDistance(node->transform().position(), to);
+        return Steering::FlatDistance(node->transform().position(), to);
     });
 }
 

@@ -7,4 +7,9 @@ bool PlayTurn::Steer(const engine::RectTransform& stick, const engine::Vec2& pus
     return finger.Steer(stick, push);
 }
 
+void PlayTurn::LetGo() {
+    finger.LetGo();
+    steering_ = nullptr;
+}
+
 }  // namespace game

@@ -55,6 +55,9 @@ public:
     // Keeps the steering finger on `stick` pushed by `push` for the next frame (see
     // ScriptedPlayer::Steer); the finger lifts by itself once the play stops steering.
     bool Steer(const engine::RectTransform& stick, const engine::Vec2& push);
+    // Lifts the steering finger now, before a gesture of another finger that the stick's
+    // finger would spoil (a look drag reads the first finger down).
+    void LetGo();
 
     // What the play waits on now, for the line the bot gives up with.
     void WaitFor(std::string_view what) { waitingFor_ = what; }

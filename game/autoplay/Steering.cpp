@@ -22,4 +22,8 @@ engine::Vec2 PushTowards(const engine::Vec3& from, const engine::Vec3& to,
     return length > 0.0f ? push / length : engine::Vec2(0.0f);
 }
 
+float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return glm::distance(OnFloor(a), OnFloor(b));
+}
+
 }  // namespace game::Steering

@@ -10,4 +10,7 @@ namespace game::Steering {
 engine::Vec2 PushTowards(const engine::Vec3& from, const engine::Vec3& to,
                          const engine::Transform& camera, float reach);
 
+// How far apart two points stand on the floor (height left out).
+float FlatDistance(const engine::Vec3& a, const engine::Vec3& b);
+
 }  // namespace game::Steering
