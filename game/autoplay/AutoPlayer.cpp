@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "game/autoplay/ClassroomPlay.h"
 #include "game/autoplay/CorridorPlay.h"
+#include "game/autoplay/ExamHallPlay.h"
 #include "game/autoplay/HallwayPlay.h"
 #include "game/autoplay/PanelPlay.h"
 #include "game/flow/EntryPoints.h"
@@ -35,6 +36,7 @@ AutoPlayer::AutoPlayer(engine::Scene& scene, const Options& options)
     plays_.push_back(std::make_unique<PanelPlay>());
     plays_.push_back(std::make_unique<ClassroomPlay>());
     plays_.push_back(std::make_unique<HallwayPlay>());
+    plays_.push_back(std::make_unique<ExamHallPlay>());
     plays_.push_back(std::make_unique<CorridorPlay>());
 }
 
