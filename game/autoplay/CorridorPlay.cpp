@@ -62,12 +62,7 @@ std::vector<const WayPoint*> Hops(const std::vector<WayPoint*>& nodes, const Way
 
 std::vector<engine::Vec3> CorridorPlay::Route(const engine::Scene& scene, const engine::Vec3& from,
                                               const engine::Vec3& to) {
-    std::vector<WayPoint*> nodes;
-    for (engine::Transform* root : scene.roots()) {
-        for (WayPoint* node : root->gameObject().GetComponentsInChildren<WayPoint>()) {
-            nodes.push_back(node);
-        }
-    }
+    const std::vector<WayPoint*> nodes = ScriptedPlayer::FindAll<WayPoint>(scene);
     std::vector<engine::Vec3> route;
     if (!nodes.empty()) {
         for (const WayPoint* node : Hops(nodes, Nearest(nodes, from), Nearest(nodes, to))) {
@@ -82,7 +77,7 @@ bool CorridorPlay::Act(PlayTurn& turn) {
     const GameUiManager* ui = PlayTurn::Service<GameUiManager>();
     const GameManager* planner = PlayTurn::Service<GameManager>();
     PlayerMovement* teacher = PlayTurn::Service<PlayerMovement>();
-    if (!ui || !planner || !teacher || !ui->joyStickPanel || !ui->joyStickPanel->activeInHierarchy()) {
+    if (!ui || !planner || !teacher || !PlayTurn::Shown(ui->joyStickPanel)) {
         return false;
     }
     const int lit = planner->entryPointIndex;

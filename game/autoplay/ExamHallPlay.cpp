@@ -64,7 +64,7 @@ const CameraAimAndStudentRaycast* RunningAim(const CheatStudentManager* hall) {
     const GameUiManager* ui = PlayTurn::Service<GameUiManager>();
     if (!hall || !planner || !ui || !hall->cam ||
         planner->currentActivity != GameManager::ActivityType::Cheating ||
-        !ui->crossHairPanel || !ui->crossHairPanel->activeInHierarchy()) {
+        !PlayTurn::Shown(ui->crossHairPanel)) {
         return nullptr;
     }
     return hall->cam->gameObject().GetComponentInChildren<CameraAimAndStudentRaycast>();

@@ -57,28 +57,13 @@ constexpr float DragSpeed[] = {25.0f, 60.0f};
 constexpr float Settling[] = {12.0f, 24.0f};
 constexpr float Glance[] = {15.0f, 40.0f};
 
-bool Shown(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeInHierarchy();
-}
-
-template <typename T>
-std::vector<T*> AllInScene(const engine::Scene& scene) {
-    std::vector<T*> found;
-    for (engine::Transform* root : scene.roots()) {
-        for (T* component : root->gameObject().GetComponentsInChildren<T>()) {
-            found.push_back(component);
-        }
-    }
-    return found;
-}
-
 // The nearest student not yet taken up, ordinary or the bully.
 const engine::Transform* NextStudent(const engine::Scene& scene, const Vec3& from) {
     std::vector<const engine::Transform*> waiting;
-    for (const HallwayStudent* student : AllInScene<HallwayStudent>(scene)) {
+    for (const HallwayStudent* student : ScriptedPlayer::FindAll<HallwayStudent>(scene)) {
         if (!student->isActive && !student->actionDone) waiting.push_back(&student->transform());
     }
-    for (const SpecialHallStudent* bully : AllInScene<SpecialHallStudent>(scene)) {
+    for (const SpecialHallStudent* bully : ScriptedPlayer::FindAll<SpecialHallStudent>(scene)) {
         if (!bully->triggered) waiting.push_back(&bully->transform());
     }
     if (waiting.empty()) return nullptr;
@@ -128,17 +113,17 @@ bool HallwayPlay::Act(PlayTurn& turn) {
         return true;
     }
 
-    if (Shown(ui->hallwayStudentPanel)) {
+    if (PlayTurn::Shown(ui->hallwayStudentPanel)) {
         const HallManager* hall = PlayTurn::Service<HallManager>();
         return Decide(turn, hall ? hall->activeStudent.Get() : nullptr, false);
     }
-    if (Shown(ui->specialHallwayPanel)) {
+    if (PlayTurn::Shown(ui->specialHallwayPanel)) {
         const SpecialHallManager* special = PlayTurn::Service<SpecialHallManager>();
         return Decide(turn, special ? special->activeStudent.Get() : nullptr, true);
     }
     decidedFor_ = nullptr;
-    if (Shown(ui->crossHairPanel)) return HoldAim(turn, *teacher);
-    if (!Shown(ui->joyStickPanel)) {
+    if (PlayTurn::Shown(ui->crossHairPanel)) return HoldAim(turn, *teacher);
+    if (!PlayTurn::Shown(ui->joyStickPanel)) {
         // A student walking off, the bully stunned, the closing shot.
         turn.LetGo();
         turn.WaitFor("the hallway to go on");

@@ -34,6 +34,15 @@ public:
 
     // The object at `path` ("HUD/Canvas/Panel/Button"), or nullptr.
     engine::GameObject* Find(std::string_view path) const;
+    // Every active component of class T in `scene`, roots in order, each tree depth first.
+    template <typename T>
+    static std::vector<T*> FindAll(const engine::Scene& scene) {
+        std::vector<T*> found;
+        for (engine::Transform* root : scene.roots()) {
+            for (T* each : root->gameObject().GetComponentsInChildren<T>()) found.push_back(each);
+        }
+        return found;
+    }
     // The first object named `name` inside `root` (depth first), or nullptr.
     static engine::GameObject* FindInside(const engine::GameObject& root, std::string_view name);
     // The centre of a shown widget in screen pixels; empty when it is hidden or not laid out.
