@@ -140,15 +140,21 @@ protected:
 
     // Grabs the window until `shown` holds for what it shows, for at most `bound`; the last
     // picture is saved as `name`.png either way.
-    bool WaitFor(const std::string& name, const std::function<bool(const test::Picture&)>& shown,
-                 std::chrono::milliseconds bound = 15s) {
+    testing::AssertionResult WaitFor(const std::string& name,
+                                     const std::function<bool(const test::Picture&)>& shown,
+                                     std::chrono::milliseconds bound = 15s) {
         const auto deadline = std::chrono::steady_clock::now() + bound;
         for (;;) {
             shot = window->Grab();
             const bool seen = shot.width == Width && shot.height == Height && shown(shot);
-            if (seen || !game->Running() || std::chrono::steady_clock::now() > deadline) {
-                test::ProgramWindow::Save(shot, (shots / (name + ".png")).string());
-                return seen;
+            const bool running = game->Running();
+            if (seen || !running || std::chrono::steady_clock::now() > deadline) {
+                const std::string file = (shots / (name + ".png")).string();
+                test::ProgramWindow::Save(shot, file);
+                if (seen) return testing::AssertionSuccess();
+                return testing::AssertionFailure()
+                       << (running ? "the window never showed " : "the program ended before ") << name
+                       << "; the last picture is " << file;
             }
             std::this_thread::sleep_for(50ms);
         }
@@ -241,7 +247,7 @@ TEST_F(EndToEndTest, AFirstRunPicksATeacherWalksToTheLitDoorAndOpensTheFirstLess
         return Share(p, Around(at.knobPushed, 12.0f), IsCream) > 0.8f &&
                Share(p, acrossTheKnob, IsCream) < 0.1f;
     }, 3s));
-    const bool faded = WaitFor("6-fade", [&](const test::Picture& p) {
+    const testing::AssertionResult faded = WaitFor("6-fade", [&](const test::Picture& p) {
         return Share(p, {Vec2(0.0f), Vec2(Width, Height)}, IsDark) > 0.9f;
     });
     window->Release(pushed);
