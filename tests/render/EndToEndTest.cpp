@@ -49,8 +49,8 @@ constexpr float PushLength = 0.7f;
 struct Layout {
     Vec2 teacherChest;
     Rect pickPanel, selectButton, playButton, stick;
-    Vec2 push;       // the stick's push that walks the teacher straight into the lit door
-    Vec2 knobPushed;  // where the knob's centre is drawn while it is held so
+    Vec2 push;  // the stick's push that walks the teacher straight into the lit door
+    float knobRadius = 0.0f;
     Rect tutorial, tutorialClose, boardPanel, boardStart;
 };
 
@@ -114,6 +114,7 @@ protected:
         auto& planner = Service<game::GameManager>();
         const engine::RectTransform& stick = *teacher.joystick->joystickBG;
         layout.stick = stick.ScreenRect();
+        layout.knobRadius = teacher.joystick->joystickHandle->ScreenRect().size.x * 0.5f;
         const Vec3 door = planner.entryPoints[planner.entryPointIndex]->transform().position();
         layout.push = PushLength * game::Steering::PushTowards(teacher.transform().position(), door,
                                                                *teacher.cameraTransform, 0.0f);
@@ -121,9 +122,6 @@ protected:
         const bool arrived = RunUntil(
             [&] {
                 finger.Steer(stick, layout.push);
-                if (teacher.joystick->inputVector != Vec2(0.0f)) {
-                    layout.knobPushed = teacher.joystick->joystickHandle->ScreenRect().center();
-                }
                 return ui.tutorialPanel->activeInHierarchy();
             },
             600);
@@ -234,19 +232,24 @@ TEST_F(EndToEndTest, AFirstRunPicksATeacherWalksToTheLitDoorAndOpensTheFirstLess
     // the knob leans that way, and the walk ends in the fade. The slide takes its time: the
     // stick reads the push from where the finger was in the frame it landed, so a slow frame
     // that takes in the landing and the first steps only shortens the push, never turns it.
+    // The knob is looked for along the way, as a busy machine may walk the teacher in before
+    // the slide is over.
     const Vec2 centre = at.stick.center();
     const Vec2 pushed = centre + at.push * at.stick.size * 0.5f;
+    const Vec2 way = glm::normalize(at.push) * at.knobRadius * 0.75f;
+    const auto leans = [&](const test::Picture& p) {
+        return Share(p, Around(centre + way, 6.0f), IsCream) > 0.8f &&
+               Share(p, Around(centre - way, 6.0f), IsCream) < 0.1f;
+    };
     ASSERT_TRUE(window->Press(centre));
-    constexpr int SlideSteps = 10;
+    constexpr int SlideSteps = 6;
+    bool leaned = false;
     for (int step = 1; step <= SlideSteps; ++step) {
-        std::this_thread::sleep_for(80ms);
+        std::this_thread::sleep_for(40ms);
         ASSERT_TRUE(window->MoveTo(centre + (pushed - centre) * (float(step) / SlideSteps)));
+        leaned = leaned || WaitFor("5-walk", leans, 0ms);
     }
-    const Rect acrossTheKnob = Around(centre - (at.knobPushed - centre), 12.0f);
-    EXPECT_TRUE(WaitFor("5-walk", [&](const test::Picture& p) {
-        return Share(p, Around(at.knobPushed, 12.0f), IsCream) > 0.8f &&
-               Share(p, acrossTheKnob, IsCream) < 0.1f;
-    }, 3s));
+    EXPECT_TRUE(leaned || WaitFor("5-walk", leans, 2s)) << "the knob never leaned the way of the push";
     const testing::AssertionResult faded = WaitFor("6-fade", [&](const test::Picture& p) {
         return Share(p, {Vec2(0.0f), Vec2(Width, Height)}, IsDark) > 0.9f;
     });
