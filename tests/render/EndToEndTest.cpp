@@ -232,28 +232,25 @@ TEST_F(EndToEndTest, AFirstRunPicksATeacherWalksToTheLitDoorAndOpensTheFirstLess
     // the knob leans that way, and the walk ends in the fade. The slide takes its time: the
     // stick reads the push from where the finger was in the frame it landed, so a slow frame
     // that takes in the landing and the first steps only shortens the push, never turns it.
-    // The knob is looked for along the way, as a busy machine may walk the teacher in before
-    // the slide is over.
+    // The window is watched while the finger slides, as a busy machine may walk the teacher
+    // in before the slide is over.
     const Vec2 centre = at.stick.center();
     const Vec2 pushed = centre + at.push * at.stick.size * 0.5f;
     const Vec2 way = glm::normalize(at.push) * at.knobRadius * 0.75f;
-    const auto leans = [&](const test::Picture& p) {
-        return Share(p, Around(centre + way, 6.0f), IsCream) > 0.8f &&
-               Share(p, Around(centre - way, 6.0f), IsCream) < 0.1f;
-    };
     ASSERT_TRUE(window->Press(centre));
-    constexpr int SlideSteps = 6;
+    const auto slide = window->StartSlide(centre, pushed, 6, 40ms);
     bool leaned = false;
-    for (int step = 1; step <= SlideSteps; ++step) {
-        std::this_thread::sleep_for(40ms);
-        ASSERT_TRUE(window->MoveTo(centre + (pushed - centre) * (float(step) / SlideSteps)));
-        leaned = leaned || WaitFor("5-walk", leans, 0ms);
-    }
-    EXPECT_TRUE(leaned || WaitFor("5-walk", leans, 2s)) << "the knob never leaned the way of the push";
     const testing::AssertionResult faded = WaitFor("6-fade", [&](const test::Picture& p) {
+        if (!leaned && Share(p, Around(centre + way, 6.0f), IsCream) > 0.8f &&
+            Share(p, Around(centre - way, 6.0f), IsCream) < 0.1f) {
+            leaned = true;
+            test::ProgramWindow::Save(p, (shots / "5-walk.png").string());
+        }
         return Share(p, {Vec2(0.0f), Vec2(Width, Height)}, IsDark) > 0.9f;
     });
+    slide->Wait(10s);
     window->Release(pushed);
+    EXPECT_TRUE(leaned) << "the knob never leaned the way of the push";
     ASSERT_TRUE(faded) << "the walk never reached the lit door";
 
     // In the room: the lesson's tutorial, and once it is closed the panel that starts the

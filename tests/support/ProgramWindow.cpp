@@ -60,10 +60,14 @@ Picture ProgramWindow::Grab() const {
     picture.width = width_;
     picture.height = height_;
     picture.rgba.resize(size_t(width_) * height_ * 4);
+    // A 24-bit server's pixels are read straight off the rows (a busy machine has little time
+    // to spare between two looks); any other layout through Xlib.
+    const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image->data + size_t(y) * image->bytes_per_line);
         for (int x = 0; x < width_; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
             uint8_t* out = &picture.rgba[(size_t(y) * width_ + x) * 4];
+            const unsigned long pixel = plain ? row[x] : XGetPixel(image, x, y);
             out[0] = Channel(pixel, image->red_mask);
             out[1] = Channel(pixel, image->green_mask);
             out[2] = Channel(pixel, image->blue_mask);
@@ -85,17 +89,30 @@ void ProgramWindow::Save(const Picture& picture, const std::string& path) {
     engine::PngFile::Write(path, picture.width, picture.height, bottomUp, error);
 }
 
-bool ProgramWindow::Pointer(const engine::Vec2& point, const std::string& button) {
+std::vector<std::string> ProgramWindow::At(const engine::Vec2& point, const std::string& button) const {
     // The window's rows count from the top.
     std::vector<std::string> args{"mousemove", "--window", std::to_string(window_),
                                   std::to_string(static_cast<int>(point.x)),
                                   std::to_string(height_ - static_cast<int>(point.y))};
     if (!button.empty()) args.insert(args.end(), {button, "1"});
-    return Xdotool(args).has_value();
+    return args;
+}
+
+bool ProgramWindow::Run(const std::vector<std::string>& args) const { return Xdotool(args).has_value(); }
+
+std::unique_ptr<ChildProcess> ProgramWindow::StartSlide(const engine::Vec2& from, const engine::Vec2& to,
+                                                        int steps, std::chrono::milliseconds pause) {
+    std::vector<std::string> args;
+    for (int step = 1; step <= steps; ++step) {
+        args.insert(args.end(), {"sleep", std::to_string(pause.count() / 1000.0)});
+        const std::vector<std::string> move = At(from + (to - from) * (float(step) / steps), "");
+        args.insert(args.end(), move.begin(), move.end());
+    }
+    return std::make_unique<ChildProcess>("xdotool", args, Environment());
 }
 
 std::optional<std::string> ProgramWindow::Xdotool(const std::vector<std::string>& args) const {
-    return ChildProcess::Output("xdotool", args, {{"DISPLAY", displayName_}}, std::chrono::seconds(10));
+    return ChildProcess::Output("xdotool", args, Environment(), std::chrono::seconds(10));
 }
 
 }  // namespace test

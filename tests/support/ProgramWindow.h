@@ -5,6 +5,7 @@
 //
 // Points are the game's screen points: pixels from the window's bottom-left corner, y up.
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,12 +38,18 @@ public:
     static void Save(const Picture& picture, const std::string& path);
 
     // The finger: down at a point, along to others, up again.
-    bool Press(const engine::Vec2& point) { return Pointer(point, "mousedown"); }
-    bool MoveTo(const engine::Vec2& point) { return Pointer(point, ""); }
-    bool Release(const engine::Vec2& point) { return Pointer(point, "mouseup"); }
+    bool Press(const engine::Vec2& point) { return Run(At(point, "mousedown")); }
+    bool Release(const engine::Vec2& point) { return Run(At(point, "mouseup")); }
+    // Starts sliding the finger from `from` to `to` in `steps` even steps `pause` apart and
+    // returns at once, so the window can be watched while the finger moves.
+    std::unique_ptr<ChildProcess> StartSlide(const engine::Vec2& from, const engine::Vec2& to, int steps,
+                                             std::chrono::milliseconds pause);
 
 private:
-    bool Pointer(const engine::Vec2& point, const std::string& button);
+    // xdotool's words that put the pointer at `point` (then press or lift `button`, if any).
+    std::vector<std::string> At(const engine::Vec2& point, const std::string& button) const;
+    bool Run(const std::vector<std::string>& args) const;
+    ChildProcess::Environment Environment() const { return {{"DISPLAY", displayName_}}; }
     std::optional<std::string> Xdotool(const std::vector<std::string>& args) const;
 
     std::string displayName_;
