@@ -1,5 +1,5 @@
 #pragma once
-// ChildProcess: a program started with posix_spawn that is killed and reaped when the object
+// ChildProcess: a program started with posix_spawn that is ended and reaped when the object
 // goes, so no test leaves a process behind, whichever way it ends.
 #include <fcntl.h>
 #include <poll.h>
@@ -60,7 +60,7 @@ public:
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
-    ~ChildProcess() { Kill(); }
+    ~ChildProcess() { End(); }
 
     pid_t pid() const { return pid_; }
 
@@ -75,12 +75,12 @@ public:
         return false;
     }
 
-    // Waits for the child to exit, killing it after `bound`; its wait status, or -1.
+    // Waits for the child to exit, ending it after `bound`; its wait status, or -1.
     int Wait(std::chrono::milliseconds bound) {
         const auto deadline = std::chrono::steady_clock::now() + bound;
         while (Running()) {
             if (std::chrono::steady_clock::now() > deadline) {
-                Kill();
+                End();
                 return -1;
             }
             usleep(2000);
@@ -88,12 +88,21 @@ public:
         return exitStatus_;
     }
 
-    void Kill() {
+    // Asks the child to end (SIGTERM, so a server can take down its sockets and lock files)
+    // and kills it if it has not within a second.
+    void End() {
         if (pid_ < 0) return;
-        kill(pid_, SIGKILL);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
+        kill(pid_, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (Running()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, nullptr, 0);
+                pid_ = -1;
+                return;
+            }
+            usleep(2000);
+        }
     }
 
     // Runs `program` to its end and returns what it wrote on its standard output; empty when
