@@ -143,7 +143,7 @@ protected:
                                      std::chrono::milliseconds bound = 15s) {
         const auto deadline = std::chrono::steady_clock::now() + bound;
         for (;;) {
-            shot = window->Grab();
+            const test::Picture shot = window->Grab();
             const bool seen = shot.width == Width && shot.height == Height && shown(shot);
             const bool running = game->Running();
             if (seen || !running || std::chrono::steady_clock::now() > deadline) {
@@ -181,7 +181,6 @@ protected:
     std::unique_ptr<test::VirtualDisplay> display;
     std::unique_ptr<test::ChildProcess> game;
     std::unique_ptr<test::ProgramWindow> window;
-    test::Picture shot;
 };
 
 TEST_F(EndToEndTest, AFirstRunPicksATeacherWalksToTheLitDoorAndOpensTheFirstLesson) {
