@@ -1,7 +1,7 @@
 # Sourced by ./play and ./test: installs the Debian packages the build needs, when missing.
 QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libglm-dev nlohmann-json3-dev libstb-dev libbullet-dev libcurl4-openssl-dev
+  libsdl2-dev libx11-dev libglm-dev nlohmann-json3-dev libstb-dev libbullet-dev libcurl4-openssl-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool

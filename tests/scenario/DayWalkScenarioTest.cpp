@@ -30,13 +30,6 @@ constexpr float CorridorZ = -9.0f;
 
 class DayWalkScenarioTest : public test::PlayedSceneTest {
 protected:
-    template <typename T>
-    static T& Service() {
-        T* service = nullptr;
-        if (!game::ServiceLocator::TryGet(service)) throw std::runtime_error("a service is missing");
-        return *service;
-    }
-
     // Steers the teacher on foot into the lit entry point and waits for the arrival: out into
     // the corridor, along it, and in at the door.
     void WalkIntoTheLitDoor() {

@@ -3,6 +3,7 @@
 // ScriptedPlayer, with a fresh service registry: run until something shows, tap a control
 // once a finger could reach it.
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/input/Screen.h"
@@ -19,6 +20,14 @@ protected:
         engine::Screen::SetSize(1920, 1080);
     }
     ~PlayedSceneTest() override { game::ServiceLocator::Clear(); }
+
+    // The registered service of class T; throws when the scene has none.
+    template <typename T>
+    static T& Service() {
+        T* service = nullptr;
+        if (!game::ServiceLocator::TryGet(service)) throw std::runtime_error("a service is missing");
+        return *service;
+    }
 
     // Runs frames until `done` holds, at most `limit`; false if it never did.
     bool RunUntil(const std::function<bool()>& done, int limit) {
