@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "game/autoplay/CorridorPlay.h"
 #include "game/autoplay/PanelPlay.h"
+#include "game/autoplay/WorksheetPlay.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StoredKeys.h"
@@ -31,6 +32,7 @@ AutoPlayer::AutoPlayer(engine::Scene& scene, const Options& options)
     // The panels first: whatever covers the screen is dealt with before what lies under it;
     // the corridor last, as it is what is left once no room holds the teacher.
     plays_.push_back(std::make_unique<PanelPlay>());
+    plays_.push_back(std::make_unique<WorksheetPlay>());
     plays_.push_back(std::make_unique<CorridorPlay>());
 }
 

@@ -62,10 +62,16 @@ bool ScriptedPlayer::TapWidget(std::string_view path) {
 }
 
 bool ScriptedPlayer::TapWidget(engine::GameObject& widget) {
+    return TapWidget(widget, engine::Vec2{0.0f});
+}
+
+bool ScriptedPlayer::TapWidget(engine::GameObject& widget, const engine::Vec2& within) {
     auto* rect = widget.GetComponent<engine::RectTransform>();
-    const std::optional<engine::Vec2> where = rect ? WhereDrawn(*rect) : std::nullopt;
-    if (!where || !FrontMost(widget, *where)) return false;
-    input_.Tap(*where);
+    const std::optional<engine::Vec2> centre = rect ? WhereDrawn(*rect) : std::nullopt;
+    if (!centre) return false;
+    const engine::Vec2 where = *centre + within * rect->ScreenRect().size * 0.5f;
+    if (!FrontMost(widget, where)) return false;
+    input_.Tap(where);
     return true;
 }
 

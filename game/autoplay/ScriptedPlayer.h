@@ -47,6 +47,9 @@ public:
     // on screen or something else is drawn over its centre (a fade, another panel).
     bool TapWidget(std::string_view path);
     bool TapWidget(engine::GameObject& widget);
+    // Taps the widget off its centre by `within` (each component -1 to 1, in units of its half
+    // size), as a finger lands anywhere on a button.
+    bool TapWidget(engine::GameObject& widget, const engine::Vec2& within);
     bool TapWorld(const engine::Vec3& point, const engine::Camera& camera);
     void TapAt(const engine::Vec2& screenPoint) { input_.Tap(screenPoint); }
     // Presses on the first point, passes through the others one frame each, lifts at the end.
