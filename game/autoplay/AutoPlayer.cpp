@@ -11,6 +11,7 @@
 #include "game/autoplay/ExamHallPlay.h"
 #include "game/autoplay/HallwayPlay.h"
 #include "game/autoplay/PanelPlay.h"
+#include "game/autoplay/WorksheetPlay.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StoredKeys.h"
@@ -35,6 +36,7 @@ AutoPlayer::AutoPlayer(engine::Scene& scene, const Options& options)
     // the corridor last, as it is what is left once no room holds the teacher.
     plays_.push_back(std::make_unique<PanelPlay>());
     plays_.push_back(std::make_unique<ClassroomPlay>());
+    plays_.push_back(std::make_unique<WorksheetPlay>());
     plays_.push_back(std::make_unique<HallwayPlay>());
     plays_.push_back(std::make_unique<ExamHallPlay>());
     plays_.push_back(std::make_unique<CorridorPlay>());

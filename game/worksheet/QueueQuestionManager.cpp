@@ -86,6 +86,22 @@ void QueueQuestionManager::ResetQuestionBool() {
     }
 }
 
+std::optional<bool> QueueQuestionManager::AnswerIsRight(std::size_t box) const {
+    // A sheet with fewer records than boxes (a short bank) leaves the extra boxes unknown.
+    const auto record = [](const auto& records, std::size_t index) -> std::optional<bool> {
+        if (index >= records.size()) return std::nullopt;
+        return records[index].isCorrect;
+    };
+    switch (questionCategory) {
+        case 0: return record(statementUiText, box);
+        case 1:
+            if (drawingAssign < 0) return std::nullopt;
+            return record(drawingQuestions, static_cast<std::size_t>(drawingAssign));
+        case 2: return record(sideImgUi, box);
+        default: return std::nullopt;
+    }
+}
+
 void QueueQuestionManager::StatementQALevelComplete() {
     if (Present(gameUiManager, Self)) {
         gameUiManager->HidePanel(gameUiManager->progressBarPanel.Get());

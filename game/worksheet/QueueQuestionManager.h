@@ -12,6 +12,8 @@
 //
 // Services it looks up in its first frame: GameUiManager, SimpleShapeRecognizerUI,
 // PlayerMovement, GameManager, CharacterSelection.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,9 @@ public:
     void ActiveWorksheetPanel(int index);
     void StartStatementQA();
     void ResetQuestionBool();
+    // Whether the student's answer in box `box` of the current sheet is right (the drawing
+    // sheet's one record stands for every box); empty when no record says.
+    std::optional<bool> AnswerIsRight(std::size_t box) const;
     void StatementQALevelComplete();
     void LoadQAResult();
     // The closing view of a lesson in academic room 2; ends by showing the result panel.

@@ -233,7 +233,9 @@ void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
         const ShapeType result = GetShapeResult(targets[box].Get());
         if (result == ShapeType::CheckMark) ++checkMarkCount;
         if (result == ShapeType::Cross) isWrong = true;
-        const std::optional<bool> tickDeserved = ExpectsTick(box);
+        // Every box counts as wrong where no record says what it deserves.
+        const std::optional<bool> tickDeserved =
+            queueQuestionManager ? queueQuestionManager->AnswerIsRight(box) : std::nullopt;
         const bool correct =
             tickDeserved && result == (*tickDeserved ? ShapeType::CheckMark : ShapeType::Cross);
         ++(correct ? correctCount : wrongCount);
@@ -249,25 +251,6 @@ void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
                                                   : audioManager->correctMarkSound);
     }
     StartRoutine(CheckingRemarks(wrongCount));
-}
-
-std::optional<bool> SimpleShapeRecognizerUI::ExpectsTick(std::size_t box) const {
-    if (!queueQuestionManager) return std::nullopt;
-    const QueueQuestionManager& questions = *queueQuestionManager;
-    // A sheet with fewer records than boxes (a short bank) leaves the extra boxes wrong.
-    const auto record = [](const auto& records, std::size_t index) -> std::optional<bool> {
-        if (index >= records.size()) return std::nullopt;
-        return records[index].isCorrect;
-    };
-    switch (questions.questionCategory) {
-        case 0: return record(questions.statementUiText, box);
-        case 1:
-            if (questions.drawingAssign < 0) return std::nullopt;
-            return record(questions.drawingQuestions,
-                          static_cast<std::size_t>(questions.drawingAssign));
-        case 2: return record(questions.sideImgUi, box);
-        default: return std::nullopt;
-    }
 }
 
 void SimpleShapeRecognizerUI::ShowGrades(int catergory, int correctCount) {

@@ -21,7 +21,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -131,8 +130,6 @@ private:
     void DestroySegments(Target target);
     void ShowTarget(Target target);
     engine::Routine EvaluateAfterFrame();
-    // Whether box `box` deserves a tick; empty when no record says (every such box is wrong).
-    std::optional<bool> ExpectsTick(std::size_t box) const;
     void PlayStamp(engine::GameObject& stamp);
     enum class Remark { None, Perfect, Bad };
     // Shows the remark for `i` wrong boxes for a second, then hands the student back.

@@ -96,20 +96,10 @@ protected:
 
     // The marks the open sheet deserves, box by box, or with `opposite` the other ones.
     std::vector<ShapeType> DeservedMarks(bool opposite = false) const {
-        std::vector<bool> right;
-        switch (questions->questionCategory) {
-            case 0:
-                for (const auto& slot : questions->statementUiText) right.push_back(slot.isCorrect);
-                break;
-            case 1:
-                right.push_back(questions->drawingQuestions[questions->drawingAssign].isCorrect);
-                break;
-            default:
-                for (const auto& slot : questions->sideImgUi) right.push_back(slot.isCorrect);
-        }
         std::vector<ShapeType> deserved;
-        for (const bool answer : right) {
-            deserved.push_back(answer != opposite ? ShapeType::CheckMark : ShapeType::Cross);
+        for (size_t box = 0; box < marking->targets.size(); ++box) {
+            const bool right = questions->AnswerIsRight(box).value_or(false);
+            deserved.push_back(right != opposite ? ShapeType::CheckMark : ShapeType::Cross);
         }
         return deserved;
     }
