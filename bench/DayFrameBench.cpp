@@ -33,6 +33,7 @@
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/flow/StoredKeys.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
 
@@ -94,7 +95,10 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<size_t>(fraction * (values.size() - 1))];
 }
 
+// The day after `daysDone` finished days: day 0 has the classroom, a worksheet and the exam,
+// day 1 two worksheets and the hallway.
 void BM_AutoplayedDay(benchmark::State& state) {
+    const int daysDone = static_cast<int>(state.range(0));
     for (auto _ : state) {
         engine::Time::Reset();
         engine::Settings::Close();
@@ -106,6 +110,8 @@ void BM_AutoplayedDay(benchmark::State& state) {
         engine::Screen::SetSize(1280, 720);
         game::ServiceLocator::Clear();
         engine::Random::Seed(7);
+        engine::Settings::SetInt(game::StoredKeys::TotalDaysKey, daysDone);
+        if (daysDone > 0) engine::Settings::SetInt(game::StoredKeys::CHARACTER_INDEX_KEY, 0);
 
         const auto began = Clock::now();
         engine::Scene scene;
@@ -145,6 +151,6 @@ void BM_AutoplayedDay(benchmark::State& state) {
         game::ServiceLocator::Clear();
     }
 }
-BENCHMARK(BM_AutoplayedDay)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayedDay)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

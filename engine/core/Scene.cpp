@@ -163,21 +163,21 @@ void Scene::Deactivate(Component& component) {
 }
 
 void Scene::StartPending() {
-    std::vector<Component*> due;
-    due.swap(pendingStart_);
-    std::vector<Component*> waiting;
-    for (Component* component : due) {
+    startDue_.clear();
+    startDue_.swap(pendingStart_);
+    startWaiting_.clear();
+    for (Component* component : startDue_) {
         if (component->destroyQueued_) continue;
         if (component->isActiveAndEnabled()) {
             component->started_ = true;
             Invoke(*component, &Component::Start);
         } else {
-            waiting.push_back(component);
+            startWaiting_.push_back(component);
         }
     }
     // Components made during these Starts come after the ones still waiting.
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_ = std::move(waiting);
+    startWaiting_.insert(startWaiting_.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(startWaiting_);
 }
 
 void Scene::Update() { RunEveryFrame(updaters_, &Component::Update); }

@@ -81,6 +81,9 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    // StartPending's working lists, kept so that a steady frame allocates nothing.
+    std::vector<Component*> startDue_;
+    std::vector<Component*> startWaiting_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     // One list per nested batch: components whose creation step waits for the batch's end.

@@ -41,20 +41,32 @@ void Canvas::LayOut() const { LayOutTree(gameObject(), nullptr, nullptr); }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> graphics;
-    LayOutTree(gameObject(), nullptr, &graphics);
+    GraphicsInDrawOrder(graphics);
     return graphics;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& graphics) const {
+    graphics.clear();
+    LayOutTree(gameObject(), nullptr, &graphics);
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
     std::vector<Canvas*> canvases;
+    InDrawOrder(scene, canvases);
+    return canvases;
+}
+
+void Canvas::InDrawOrder(const Scene& scene, std::vector<Canvas*>& canvases) {
+    canvases.clear();
     for (const Transform* root : scene.roots()) {
         auto* canvas = root->gameObject().GetComponent<Canvas>();
-        if (canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        // Placed after every canvas of the same order: roots keep their order among equals,
+        // and no sort buffer is allocated.
+        const auto after =
+            std::ranges::upper_bound(canvases, canvas->sortingOrder, {}, &Canvas::sortingOrder);
+        canvases.insert(after, canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return canvases;
 }
 
 }  // namespace engine

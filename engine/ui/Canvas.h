@@ -36,9 +36,12 @@ public:
     // Lays the canvas out and lists its active, enabled graphics back to front: an object
     // before its children, earlier siblings before later ones.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // The same into `graphics` (emptied first), whose storage a caller keeps frame to frame.
+    void GraphicsInDrawOrder(std::vector<Graphic*>& graphics) const;
 
     // The active, enabled canvases of the scene, back to front.
     static std::vector<Canvas*> InDrawOrder(const Scene& scene);
+    static void InDrawOrder(const Scene& scene, std::vector<Canvas*>& canvases);
 
 private:
     // Lays out `object` and everything under it; given `graphics`, only what is active, and

@@ -26,6 +26,12 @@ std::map<int, Press>& Presses() {
     return presses;
 }
 
+// The frame's canvases, kept so that laying them out each frame allocates nothing.
+std::vector<Canvas*>& Canvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 Component* HandlerOf(const Graphic& graphic) {
     for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
@@ -97,7 +103,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Scene& scene, const Vec2& sc
 }
 
 void EventSystem::Process(const Scene& scene) {
-    for (const Canvas* canvas : Canvas::InDrawOrder(scene)) canvas->LayOut();
+    Canvas::InDrawOrder(scene, Canvases());
+    for (const Canvas* canvas : Canvases()) canvas->LayOut();
     for (const Touch& touch : Input::touches()) {
         switch (touch.phase) {
             case TouchPhase::Began: Begin(scene, touch); break;
@@ -108,6 +115,9 @@ void EventSystem::Process(const Scene& scene) {
     }
 }
 
-void EventSystem::Reset() { Presses().clear(); }
+void EventSystem::Reset() {
+    Presses().clear();
+    Canvases().clear();
+}
 
 }  // namespace engine

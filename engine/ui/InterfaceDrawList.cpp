@@ -69,8 +69,10 @@ void InterfaceDrawList::RefreshFontTexture() {
 void InterfaceDrawList::Build(const Scene& scene) {
     vertices_.clear();
     batches_.clear();
-    for (const Canvas* canvas : Canvas::InDrawOrder(scene)) {
-        for (const Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+    Canvas::InDrawOrder(scene, canvases_);
+    for (const Canvas* canvas : canvases_) {
+        canvas->GraphicsInDrawOrder(graphics_);
+        for (const Graphic* graphic : graphics_) {
             if (auto* image = dynamic_cast<const Image*>(graphic)) {
                 AddImage(*image);
             } else if (auto* text = dynamic_cast<const Text*>(graphic)) {

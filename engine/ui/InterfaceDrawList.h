@@ -15,7 +15,9 @@
 
 namespace engine {
 
+class Canvas;
 class Font;
+class Graphic;
 class Image;
 class Scene;
 class Text;
@@ -60,6 +62,9 @@ private:
     int fontRevision_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    // Working lists, kept so that a steady frame allocates nothing.
+    std::vector<Canvas*> canvases_;
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace engine
