@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -42,6 +43,25 @@ bool Mesh::SetAttribute(std::vector<T>& target, std::vector<T>& values, const ch
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) { SetAttribute(normals_, normals, "normals"); }
+
+void Mesh::SwapInVertices(std::vector<Vec3>& positions) {
+    if (positions.size() != vertices_.size()) {
+        SetVertices(std::exchange(positions, {}));
+        return;
+    }
+    vertices_.swap(positions);
+    RecalculateBounds();
+    Changed();
+}
+
+void Mesh::SwapInNormals(std::vector<Vec3>& normals) {
+    if (normals.size() != vertices_.size() || normals_.size() != vertices_.size()) {
+        SetNormals(std::exchange(normals, {}));
+        return;
+    }
+    normals_.swap(normals);
+    Changed();
+}
 
 void Mesh::SetUVs(std::vector<Vec2> uv) { SetAttribute(uv_, uv, "texture coordinates"); }
 

@@ -46,6 +46,11 @@ public:
 
     void SetVertices(std::vector<Vec3> positions);
     void SetNormals(std::vector<Vec3> normals);
+    // For meshes rewritten every frame: swaps in positions (normals) of the mesh's own vertex
+    // count and hands the old ones back in the argument, to be rewritten next time without a
+    // new allocation. Other counts go the way of SetVertices (SetNormals).
+    void SwapInVertices(std::vector<Vec3>& positions);
+    void SwapInNormals(std::vector<Vec3>& normals);
     void SetUVs(std::vector<Vec2> uv);
     void SetColors(std::vector<Color> colors);
     // Without sub-meshes the whole list is one sub-mesh.

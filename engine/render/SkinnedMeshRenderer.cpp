@@ -111,20 +111,20 @@ void SkinnedMeshRenderer::UpdateSkin() const {
     }
     if (!moved) return;
     skinnedOnce_ = true;
-    std::vector<glm::mat3> normalMatrices(skinned_.size());
-    std::transform(skinned_.begin(), skinned_.end(), normalMatrices.begin(),
+    normalMatrices_.resize(skinned_.size());
+    std::transform(skinned_.begin(), skinned_.end(), normalMatrices_.begin(),
                    [](const Mat4& m) { return glm::transpose(glm::inverse(glm::mat3(m))); });
     const std::vector<Vec3>& bindVertices = bindMesh_->vertices();
     const std::vector<Vec3>& bindNormals = bindMesh_->normals();
-    std::vector<Vec3> vertices(bindVertices.size());
-    std::vector<Vec3> normals(bindNormals.size());
+    vertices_.resize(bindVertices.size());
+    normals_.resize(bindNormals.size());
     for (size_t v = 0; v < bindVertices.size(); ++v) {
         const auto bone = static_cast<size_t>(vertexBones_[v]);
-        vertices[v] = Vec3(skinned_[bone] * Vec4(bindVertices[v], 1.0f));
-        if (v < normals.size()) normals[v] = glm::normalize(normalMatrices[bone] * bindNormals[v]);
+        vertices_[v] = Vec3(skinned_[bone] * Vec4(bindVertices[v], 1.0f));
+        if (v < normals_.size()) normals_[v] = glm::normalize(normalMatrices_[bone] * bindNormals[v]);
     }
-    mesh->SetVertices(std::move(vertices));
-    if (!normals.empty()) mesh->SetNormals(std::move(normals));
+    mesh->SwapInVertices(vertices_);
+    if (!normals_.empty()) mesh->SwapInNormals(normals_);
 }
 
 }  // namespace engine

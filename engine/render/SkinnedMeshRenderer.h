@@ -53,6 +53,10 @@ private:
     // Per bone, the matrix the drawn mesh was last skinned with.
     mutable std::vector<Mat4> skinned_;
     mutable bool skinnedOnce_ = false;
+    // The skin's working buffers, reused frame to frame (the mesh hands its old ones back).
+    mutable std::vector<glm::mat3> normalMatrices_;
+    mutable std::vector<Vec3> vertices_;
+    mutable std::vector<Vec3> normals_;
 };
 
 }  // namespace engine

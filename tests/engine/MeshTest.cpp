@@ -60,4 +60,27 @@ TEST_F(MeshTest, FewerPositionsDropWhatNoLongerFits) {
     EXPECT_EQ(quad.bounds().center, Vec3(0.5f, 0.5f, 0.0f));
 }
 
+TEST_F(MeshTest, SwappingInPositionsHandsTheOldBuffersBackAndCountsAsAChange) {
+    quad.RecalculateNormals();
+    std::vector<Vec3> moved{{0, 0, 4}, {0, 2, 4}, {2, 2, 4}, {2, 0, 4}};
+    const Vec3* movedStorage = moved.data();
+    const uint64_t before = quad.revision();
+    quad.SwapInVertices(moved);
+    EXPECT_EQ(quad.vertices().data(), movedStorage) << "swapped, not copied";
+    EXPECT_EQ(moved.at(1), Vec3(0, 1, 2)) << "the old positions come back";
+    EXPECT_EQ(quad.bounds().center, Vec3(1.0f, 1.0f, 4.0f));
+    std::vector<Vec3> normals(4, Vec3(0, 0, 1));
+    quad.SwapInNormals(normals);
+    EXPECT_EQ(normals.at(0), Vec3(0, 0, -1));
+    EXPECT_EQ(quad.revision(), before + 2);
+    EXPECT_EQ(quad.subMeshCount(), 2);
+
+    // Another count is a plain replacement: the indices that no longer fit go.
+    std::vector<Vec3> fewer{{0, 0, 1}, {1, 0, 1}};
+    quad.SwapInVertices(fewer);
+    EXPECT_EQ(quad.vertices().size(), 2u);
+    EXPECT_TRUE(fewer.empty());
+    EXPECT_EQ(quad.subMeshCount(), 0);
+}
+
 }  // namespace
