@@ -79,7 +79,7 @@ namespace {
 // A control's binding: checked and attached once every object of the build exists, so it may
 // target an object defined later. `attach` hands the bound action to the control.
 template <typename T>
-FieldTable<T>::Compiler BindingField(void (*attach)(T&, engine::BindingTable::Action)) {
+typename FieldTable<T>::Compiler BindingField(void (*attach)(T&, engine::BindingTable::Action)) {
     return [attach](const json& value, ParseContext& context) -> typename FieldTable<T>::Setter {
         return [attach, value, object = context.object](T& control, BuildContext& build) {
             build.Defer([attach, value, object, &control](BuildContext& later) {
