@@ -1,5 +1,5 @@
 // Arbitrary bytes as a content file, built into a scene with every class and asset the game's
-// content can name, then one frame run. Bad content must end in a ContentError; any other
+// content can name, then a second of play. Bad content must end in a ContentError; any other
 // exception, a crash, a sanitizer report or a hang is a fault.
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const game::ContentError&) {
         return 0;
     }
-    engine::FrameLoop(scene).RunFrame(1.0f / 60.0f);
+    // A second of play, so Start, Update and the first waits of routines meet the fields too.
+    engine::FrameLoop loop(scene);
+    for (int frame = 0; frame < 10; ++frame) loop.RunFrame(0.1f);
     scene.Load(nullptr);
     return 0;
 }
