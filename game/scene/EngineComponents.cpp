@@ -70,7 +70,7 @@ template <>
 struct FieldCodec<ParticleSystem::Burst> : PlainCodec<ParticleSystem::Burst> {
     static ParticleSystem::Burst Parse(const json& value, ParseContext& context) {
         const auto n = ParseNumbers(value, context, 2, 2, "[time, count]");
-        return {n[0], static_cast<int>(n[1])};
+        return {n[0], FieldCodec<int>::Parse(value[1], context)};
     }
 };
 

@@ -473,6 +473,23 @@ TEST_F(StandardContentTest, WiresTheGameClassesAndKeepsTheirTuningDefaults) {
               engine::Text::Alignment::MiddleCenter);
 }
 
+TEST_F(StandardContentTest, ABurstCountIsAnInt) {
+    EXPECT_THROW(
+        {
+            try {
+                engine::Scene scratch;
+                loader.LoadText(scratch, "fx.json", R"({"objects": [{"name": "Dust",
+                    "components": [{"type": "ParticleSystem", "bursts": [[0, 1e30]]}]}]})");
+            } catch (const game::ContentError& error) {
+                EXPECT_STREQ(error.what(), "fx.json: object \"Dust\": component "
+                                           "\"ParticleSystem\": field \"bursts[0]\": expected "
+                                           "an int, not 1e+30");
+                throw;
+            }
+        },
+        game::ContentError);
+}
+
 TEST_F(StandardContentTest, AControlReachesTheRealServiceByItsClassName) {
     scene.Load([&](engine::Scene& s) {
         loader.LoadText(s, "hud.json", R"({"objects": [
