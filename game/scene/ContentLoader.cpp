@@ -14,6 +14,8 @@ namespace {
 
 using engine::GameObject;
 
+// Far deeper than any content file nests (the deepest, 17 levels), far shallower than the stack
+// a recursive walk of a value may use.
 constexpr int MaxNesting = 100;
 
 // Sets everything but the name on an object made for `recipe`, then builds its children.
