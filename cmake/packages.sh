@@ -4,6 +4,7 @@ QM_PACKAGES=(
   libsdl2-dev libx11-dev libglm-dev nlohmann-json3-dev libstb-dev libbullet-dev libcurl4-openssl-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth xdotool
 )
 

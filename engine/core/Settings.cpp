@@ -102,6 +102,12 @@ bool IsStoredInt(const nlohmann::json& value) {
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
+// A value as the log names it: a list or an object by its kind only, since writing one out
+// recurses once a level and a damaged file may nest deeper than the stack allows.
+std::string Described(const nlohmann::json& value) {
+    return value.is_structured() ? std::string("an ") + value.type_name() : value.dump();
+}
+
 void Load(Store& store) {
     std::ifstream file(store.path, std::ios::binary);
     if (!file) return;  // first run: nothing stored yet
@@ -114,7 +120,7 @@ void Load(Store& store) {
         if (IsStoredInt(value)) {
             store.values[key] = value.get<int>();
         } else {
-            Log::Warning("Settings key \"" + key + "\" holds " + value.dump() +
+            Log::Warning("Settings key \"" + key + "\" holds " + Described(value) +
                          ", not a 32-bit integer; it reads as its default");
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,14 @@ namespace {
 constexpr float Gravity = 9.81f;
 // A cycle never shorter than this, so a zero duration cannot stall a step.
 constexpr float MinDuration = 0.001f;
+
+// A number of particles as an int. Spawn keeps it within the free room, so a count past the
+// int range (an enormous rate, or many bursts) is as good as the largest int.
+int WholeCount(double wanted) {
+    if (!(wanted > 0.0)) return 0;
+    constexpr int most = std::numeric_limits<int>::max();
+    return wanted >= static_cast<double>(most) ? most : static_cast<int>(wanted);
+}
 
 }  // namespace
 
@@ -87,14 +96,15 @@ void ParticleSystem::EmitOver(float seconds) {
         // A duration shortened below the playhead ends the cycle at once.
         const float step = std::clamp(cycle - from, 0.0f, seconds);
         const float to = from + step;
-        int count = 0;
+        double count = 0.0;
         for (const Burst& burst : bursts) {
             if (burst.time >= from && burst.time < to) count += burst.count;
         }
         owed_ += rateOverTime * step;
         const float whole = std::floor(owed_);
-        owed_ -= whole;
-        Spawn(count + static_cast<int>(whole), source);
+        // An endless rate owes no fraction to carry into the next step.
+        owed_ = std::isfinite(whole) ? owed_ - whole : 0.0f;
+        Spawn(WholeCount(count + whole), source);
 
         seconds -= step;
         cycleTime_ = to;

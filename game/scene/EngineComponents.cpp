@@ -70,7 +70,7 @@ template <>
 struct FieldCodec<ParticleSystem::Burst> : PlainCodec<ParticleSystem::Burst> {
     static ParticleSystem::Burst Parse(const json& value, ParseContext& context) {
         const auto n = ParseNumbers(value, context, 2, 2, "[time, count]");
-        return {n[0], static_cast<int>(n[1])};
+        return {n[0], FieldCodec<int>::Parse(value[1], context)};
     }
 };
 
@@ -79,7 +79,7 @@ namespace {
 // A control's binding: checked and attached once every object of the build exists, so it may
 // target an object defined later. `attach` hands the bound action to the control.
 template <typename T>
-FieldTable<T>::Compiler BindingField(void (*attach)(T&, engine::BindingTable::Action)) {
+typename FieldTable<T>::Compiler BindingField(void (*attach)(T&, engine::BindingTable::Action)) {
     return [attach](const json& value, ParseContext& context) -> typename FieldTable<T>::Setter {
         return [attach, value, object = context.object](T& control, BuildContext& build) {
             build.Defer([attach, value, object, &control](BuildContext& later) {

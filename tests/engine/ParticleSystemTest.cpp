@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -162,6 +163,29 @@ TEST_F(ParticleSystemTest, ASeededRunRepeatsAndTheCapHolds) {
     EXPECT_EQ(run(), first);
     // The cone spreads them: not all on one line.
     EXPECT_NE(first[0].x, first[1].x);
+}
+
+TEST_F(ParticleSystemTest, RatesAndBurstsPastTheIntRangeFillTheCapAndNoMore) {
+    const struct {
+        float rate;
+        std::vector<ParticleSystem::Burst> bursts;
+    } cases[] = {
+        {1e30f, {}},
+        {std::numeric_limits<float>::infinity(), {}},
+        {0.0f, {{0.0f, std::numeric_limits<int>::max()}, {0.0f, std::numeric_limits<int>::max()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        ParticleSystem& spray = AddEffect(scene.CreateObject("Spray"));
+        spray.rateOverTime = c.rate;
+        spray.bursts = c.bursts;
+        spray.maxParticles = 30;
+        spray.looping = true;
+        spray.Play();
+        RunFrames(20);
+        EXPECT_EQ(spray.particleCount(), 30);
+        scene.Destroy(spray.gameObject());
+    }
 }
 
 }  // namespace

@@ -108,6 +108,18 @@ TEST_F(SettingsTest, ValuesThatAreNotIntegersAreSkippedAndTheRestKept) {
     EXPECT_EQ(log.lines().size(), 5u);
 }
 
+TEST_F(SettingsTest, AValueNestedTooDeepToPrintIsSkippedLikeAnyOther) {
+    WriteFile("{\"TotalDays\": 2, \"Deep\": " + std::string(200000, '[') +
+              std::string(200000, ']') + "}");
+    LogCapture log;
+    Settings::Open(dir.str());
+    EXPECT_EQ(Settings::GetInt("TotalDays"), 2);
+    EXPECT_FALSE(Settings::HasKey("Deep"));
+    EXPECT_TRUE(log.Contains(
+        "Settings key \"Deep\" holds an array, not a 32-bit integer; it reads as its default",
+        LogLevel::Warning));
+}
+
 TEST_F(SettingsTest, AnUnwritableFolderIsReportedNotHidden) {
     WriteFile("{}");
     // A file where the folder should be: the store runs in memory and Save says it failed.

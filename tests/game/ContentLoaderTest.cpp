@@ -380,6 +380,9 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
          file + "malformed JSON at byte 27: [json.exception.parse_error.101] parse error at "
                 "line 1, column 27: syntax error while parsing object key - unexpected '}'; "
                 "expected string literal"},
+        {R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
+         file + "malformed JSON: [json.exception.out_of_range.406] number overflow parsing "
+                "'1e999'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -387,6 +390,12 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
         EXPECT_EQ(line, c.line);
         EXPECT_EQ(line.find('\n'), std::string::npos);
     }
+}
+
+TEST_F(ContentLoaderTest, NestingTooDeepForTheStackIsAContentError) {
+    const std::string deep = "{\"objects\": [{\"name\": \"A\", \"position\": " +
+                             std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    EXPECT_EQ(ErrorOf(deep), "content/bad.json: malformed JSON: nested deeper than 100 levels");
 }
 
 TEST_F(ContentLoaderTest, AnUnreadableFileIsNamed) {
@@ -462,6 +471,23 @@ TEST_F(StandardContentTest, WiresTheGameClassesAndKeepsTheirTuningDefaults) {
     EXPECT_EQ(ui->toastStayInterval, 1.0f);
     EXPECT_EQ(scene.Find("Prompt")->GetComponent<engine::Text>()->alignment,
               engine::Text::Alignment::MiddleCenter);
+}
+
+TEST_F(StandardContentTest, ABurstCountIsAnInt) {
+    EXPECT_THROW(
+        {
+            try {
+                engine::Scene scratch;
+                loader.LoadText(scratch, "fx.json", R"({"objects": [{"name": "Dust",
+                    "components": [{"type": "ParticleSystem", "bursts": [[0, 1e30]]}]}]})");
+            } catch (const game::ContentError& error) {
+                EXPECT_STREQ(error.what(), "fx.json: object \"Dust\": component "
+                                           "\"ParticleSystem\": field \"bursts[0]\": expected "
+                                           "an int, not 1e+30");
+                throw;
+            }
+        },
+        game::ContentError);
 }
 
 TEST_F(StandardContentTest, AControlReachesTheRealServiceByItsClassName) {
