@@ -14,20 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/InterfaceDrawList.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/flow/EntryPoints.h"
@@ -36,6 +32,7 @@
 #include "game/flow/StoredKeys.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
+#include "support/EngineReset.h"
 
 namespace {
 std::atomic<int64_t> allocations{0};
@@ -100,13 +97,7 @@ double Percentile(std::vector<double> values, double fraction) {
 void BM_AutoplayedDay(benchmark::State& state) {
     const int daysDone = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        engine::Time::Reset();
-        engine::Settings::Close();
-        engine::Audio::Reset();
-        engine::TweenSystem::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::Physics::Reset();
+        test::ResetEngine();
         engine::Screen::SetSize(1280, 720);
         game::ServiceLocator::Clear();
         engine::Random::Seed(7);

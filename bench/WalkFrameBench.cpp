@@ -3,15 +3,9 @@
 // drawing). The teacher turns back every five seconds, so it never reaches a wall.
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/ScriptedPlayer.h"
 #include "game/avatar/PlayerMovement.h"
@@ -19,6 +13,7 @@
 #include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
 #include "game/scene/SchoolScene.h"
+#include "support/EngineReset.h"
 
 namespace {
 
@@ -26,13 +21,7 @@ constexpr float Step = 1.0f / 60.0f;
 constexpr int FramesEachWay = 300;
 
 void BM_WalkingFrame(benchmark::State& state) {
-    engine::Time::Reset();
-    engine::Settings::Close();
-    engine::Audio::Reset();
-    engine::TweenSystem::Reset();
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::Physics::Reset();
+    test::ResetEngine();
     game::ServiceLocator::Clear();
     engine::Settings::SetInt(game::StoredKeys::CHARACTER_INDEX_KEY, 0);
 
