@@ -1,9 +1,11 @@
 // Frame time of the showroom and of the school in a real window (run it on a display; under Xvfb
 // that is Mesa's software renderer: set LP_NUM_THREADS=2 for a two-core phone-like budget). Each
 // iteration runs one frame of the game and draws it, finishing the GPU's work before the clock
-// stops. The school is timed in the corridor (the menu's view) and in each room, the teacher
-// carried in by the room's own arrival; run with --benchmark_repetitions=N for medians. With
-// WINDOW_FRAME_SHOTS set to a folder, each case's last frame is saved there, to compare looks.
+// stops; the CPU column is the whole process's, the rasteriser threads included, which holds
+// steadier than the wall clock on a loaded machine. The school is timed in the corridor (the
+// menu's view) and in each room, the teacher carried in by the room's own arrival; run with
+// --benchmark_repetitions=N for medians. With WINDOW_FRAME_SHOTS set to a folder, each case's
+// last frame is saved there, to compare looks.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -143,8 +145,8 @@ void SchoolViews(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_SchoolWindowFrame)->Apply(SchoolViews)->ArgNames({"w", "h", "room"})
-    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_ShowroomWindowFrame)->Args({1280, 720})->Args({1920, 1080})
-    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -26,8 +26,8 @@ bool SphereVisible(const Mat4& viewProjection, const Vec3& center, float radius)
 
 }  // namespace
 
-std::tuple<const Mesh*, int, const Texture2D*> DrawList::BatchKey(const Item& item) {
-    return {item.mesh, item.subMesh, item.texture};
+std::tuple<const Mesh*, int, const Texture2D*, bool> DrawList::BatchKey(const Item& item) {
+    return {item.mesh, item.subMesh, item.texture, item.castsShadows};
 }
 
 namespace {
@@ -63,11 +63,13 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
         lightColor = Color(0.0f);
     }
     Collect(scene, camera);
-    // Opaque draws go in state order, so equal meshes and textures end up side by side.
+    // Equal meshes and textures side by side, each run near to far; then the runs near to far.
     std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-        return BatchKey(a) < BatchKey(b);
+        return std::make_pair(BatchKey(a), a.depth) < std::make_pair(BatchKey(b), b.depth);
     });
     Group(opaqueItems_, opaque);
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
     // Far to near, so nearer see-through surfaces blend over farther ones.
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -117,7 +119,8 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProject
     for (int i = 0; i < subMeshes; ++i) {
         const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();
         if (!material) continue;
-        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth};
+        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth,
+                  renderer.castShadows};
         (IsSeeThrough(*material) ? transparentItems_ : opaqueItems_).push_back(item);
     }
 }
@@ -137,9 +140,11 @@ void DrawList::AddParticles(const ParticleSystem& system, const Vec3& right, con
 void DrawList::Group(const std::vector<Item>& items, std::vector<Batch>& batches) {
     for (const Item& item : items) {
         const Batch* last = batches.empty() ? nullptr : &batches.back();
-        if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture)) {
+        if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture,
+                                                       last->castsShadows)) {
             batches.push_back({item.mesh, item.subMesh, item.texture,
-                               static_cast<int>(instances.size()), 0});
+                               static_cast<int>(instances.size()), 0, item.castsShadows,
+                               item.depth});
         }
         instances.push_back({item.model, item.color});
         ++batches.back().instanceCount;

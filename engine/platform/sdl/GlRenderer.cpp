@@ -224,6 +224,7 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
     glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
     for (const DrawList::Batch& batch : list.opaque) {
+        if (!batch.castsShadows) continue;
         BindBatch(batch);
         DrawBatchElements(batch);
     }

@@ -87,6 +87,8 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
             Log::Error("Screenshot failed: " + error);
         }
         window->Swap();
+        // Start-up is timed to here from outside (see bench/).
+        if (frame == 0) Log::Info("First frame presented");
     }
 
     Settings::Save();
