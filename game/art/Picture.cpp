@@ -181,9 +181,19 @@ void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
         low, high, [&](const Vec2& p) { return PolygonDistance(p, points); }, color);
 }
 
-std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
-    std::vector<engine::Color> straight(pixels_.size(), engine::Color(0.0f));
-    std::transform(pixels_.begin(), pixels_.end(), straight.begin(), [](const Vec4& p) {
+std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const& {
+    std::vector<Vec4> pixels = pixels_;
+    return MakeTexture(pixels, width_, height_, std::move(name));
+}
+
+std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) && {
+    return MakeTexture(pixels_, width_, height_, std::move(name));
+}
+
+// `straight` comes in premultiplied and is worked on in place.
+std::shared_ptr<engine::Texture2D> Picture::MakeTexture(std::vector<Vec4>& straight, int width,
+                                                        int height, std::string name) {
+    std::transform(straight.begin(), straight.end(), straight.begin(), [](const Vec4& p) {
         return p.a > 0.0f ? engine::Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Vec4(0.0f);
     });
     // Two rings of clear pixels around each shape take the average colour of their neighbours.
@@ -193,17 +203,17 @@ std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
     std::vector<std::pair<size_t, engine::Color>> grown;
     for (int pass = 0; pass < 2; ++pass) {
         grown.clear();
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const size_t at = static_cast<size_t>(y) * width_ + x;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const size_t at = static_cast<size_t>(y) * width + x;
                 if (painted[at]) continue;
                 engine::Vec3 sum{0.0f};
                 int count = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-                        const size_t n = static_cast<size_t>(ny) * width_ + nx;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                        const size_t n = static_cast<size_t>(ny) * width + nx;
                         if (!painted[n]) continue;
                         sum += engine::Vec3(straight[n]);
                         ++count;
@@ -227,7 +237,7 @@ std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
         };
         return engine::Color32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
     });
-    auto texture = std::make_shared<engine::Texture2D>(width_, height_, std::move(name));
+    auto texture = std::make_shared<engine::Texture2D>(width, height, std::move(name));
     texture->SetPixels32(bytes);
     texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
     texture->Apply();
