@@ -7,11 +7,11 @@ each run reached (the kernel's own accounting of the finished process), over sev
 The windowed run needs a display (DISPLAY=:N, SDL_AUDIODRIVER=dummy, LP_NUM_THREADS=2 under
 Xvfb); flags after -- go to both runs (a headless day: -- --autoplay).
 """
-import argparse
 import os
-import statistics
 import subprocess
 import tempfile
+
+import figures
 
 RUNS = {
     # Past the loading screen and into the corridor's menu.
@@ -32,16 +32,12 @@ def peak_megabytes(command):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("extra", nargs="*")
+    parser = figures.parser(__doc__, runs=3)
+    parser.add_argument("extra", nargs="*", help="flags for both runs")
     args = parser.parse_args()
     for name, flags in RUNS.items():
-        values = sorted(peak_megabytes([args.program] + flags + args.extra)
-                        for _ in range(args.runs))
-        print(f"{name:>9} peak RSS: min {values[0]:.1f} MB  median "
-              f"{statistics.median(values):.1f} MB  max {values[-1]:.1f} MB  ({args.runs} runs)")
+        values = [peak_megabytes([args.program] + flags + args.extra) for _ in range(args.runs)]
+        print(f"{name:>9} peak RSS: {figures.spread(values, 'MB', 1)}  ({args.runs} runs)")
 
 
 if __name__ == "__main__":

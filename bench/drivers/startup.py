@@ -7,13 +7,12 @@ each stamped as its log line arrives. Several runs; prints each figure's min, me
 
 Run it on a display (DISPLAY=:N, SDL_AUDIODRIVER=dummy, LP_NUM_THREADS=2 under Xvfb).
 """
-import argparse
-import os
-import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import figures
 
 MARKS = {"first frame": "First frame presented", "loading complete": "Loading Complete!"}
 
@@ -41,18 +40,14 @@ def one_run(program, size, frames):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--runs", type=int, default=7)
+    parser = figures.parser(__doc__, runs=7)
     parser.add_argument("--size", default="1280x720")
     args = parser.parse_args()
     # The loading screen lasts five seconds of game time; at a slow frame that is more frames.
     runs = [one_run(args.program, args.size, 100000) for _ in range(args.runs + 1)][1:]
     print(f"{args.runs} runs after one warm-up, {args.size}")
     for name in MARKS:
-        values = sorted(run[name] for run in runs)
-        print(f"{name:>17}: min {values[0]:.3f} s  median {statistics.median(values):.3f} s"
-              f"  max {values[-1]:.3f} s")
+        print(f"{name:>17}: {figures.spread([run[name] for run in runs], 's', 3)}")
 
 
 if __name__ == "__main__":
