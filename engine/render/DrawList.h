@@ -39,7 +39,7 @@ public:
         int firstInstance = 0;
         int instanceCount = 0;
         bool castsShadows = true;
-        float depth = 0.0f;  // from the camera to the nearest instance's centre
+        float depth = 0.0f;  // from the camera to its first instance's centre (opaque: the nearest)
     };
     struct ParticleVertex {
         Vec3 position;
