@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
 #include "engine/core/Scene.h"
@@ -62,6 +64,7 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
     } else {
         lightColor = Color(0.0f);
     }
+    FrameShadowMap();
     Collect(scene, camera);
     // Equal meshes and textures side by side, each run near to far; then the runs near to far.
     std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
@@ -74,6 +77,21 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
     Group(transparentItems_, transparent);
+}
+
+void DrawList::FrameShadowMap() {
+    // Snapped to whole texels, so that shadow edges do not crawl as the camera moves.
+    const Vec3 forward = Vec3(glm::inverse(view)[2]);
+    const Vec3 focus = cameraPosition + forward * (ShadowRadius * 0.7f);
+    const Vec3 up = std::abs(toLight.y) > 0.99f ? math::Forward : math::Up;
+    const Mat4 lightView = glm::lookAtLH(Vec3(0.0f), -toLight, up);
+    const float texel = 2.0f * ShadowRadius / ShadowMapSize;
+    Vec3 center = Vec3(lightView * Vec4(focus, 1.0f));
+    center = glm::floor(center / texel) * texel;
+    const Mat4 box = glm::orthoLH_NO(center.x - ShadowRadius, center.x + ShadowRadius,
+                                     center.y - ShadowRadius, center.y + ShadowRadius,
+                                     center.z - 60.0f, center.z + 60.0f);
+    shadowViewProjection = box * lightView;
 }
 
 void DrawList::Collect(const Scene& scene, const Camera& camera) {
@@ -110,17 +128,18 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProject
     const Vec3 center = Vec3(model * Vec4(bounds.center, 1.0f));
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                   glm::length(Vec3(model[2]))});
-    if (!SphereVisible(viewProjection, center, glm::length(bounds.extents) * scale)) {
+    const float radius = glm::length(bounds.extents) * scale;
+    if (!SphereVisible(viewProjection, center, radius)) {
         ++culled;
         return;
     }
     const float depth = glm::length(center - cameraPosition);
+    const bool casts = renderer.castShadows && SphereVisible(shadowViewProjection, center, radius);
     const int subMeshes = std::max(mesh->subMeshCount(), 1);
     for (int i = 0; i < subMeshes; ++i) {
         const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();
         if (!material) continue;
-        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth,
-                  renderer.castShadows};
+        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth, casts};
         (IsSeeThrough(*material) ? transparentItems_ : opaqueItems_).push_back(item);
     }
 }

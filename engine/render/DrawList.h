@@ -7,8 +7,9 @@
 // near to far (by their nearest instance, each batch's instances near to far too), so that a
 // software rasteriser rejects hidden pixels by depth before shading them; see-through ones (a
 // material colour with alpha below 1, or a material marked transparent) are drawn after them,
-// far to near. Renderers that do not cast shadows get batches of their own, marked so the
-// sun's depth map leaves them out. Particles become camera-facing quads.
+// far to near. Renderers that do not cast shadows, or lie outside the box the sun's depth map
+// covers, get batches of their own, marked so that map leaves them out. Particles become
+// camera-facing quads.
 // The lists keep their storage from frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
 #include <tuple>
@@ -55,6 +56,11 @@ public:
     // The light.
     Vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the sun
     Color lightColor{0.0f};
+    // The sun's depth map: its size in texels, the half-width it covers in metres, and the
+    // sun's view of that square (centred a little ahead of the camera) as a view-projection.
+    static constexpr int ShadowMapSize = 1024;
+    static constexpr float ShadowRadius = 14.0f;
+    Mat4 shadowViewProjection{1.0f};
     std::vector<Batch> opaque;
     std::vector<Batch> transparent;
     std::vector<Instance> instances;
@@ -75,6 +81,7 @@ private:
         bool castsShadows;
     };
 
+    void FrameShadowMap();
     void Collect(const Scene& scene, const Camera& camera);
     void AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);

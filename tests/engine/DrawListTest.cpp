@@ -77,18 +77,26 @@ TEST_F(DrawListTest, OpaqueBatchesGoNearToFarAndSoDoTheirInstances) {
     }
 }
 
-TEST_F(DrawListTest, RenderersThatCastNoShadowAreBatchedApartAndMarked) {
+// Left out of the sun's depth map: a renderer told not to cast, and one beyond the square the
+// map covers (seen by the camera, but its shadow could not land on the map).
+TEST_F(DrawListTest, WhatCastsNoShadowIsBatchedApartAndMarked) {
     const auto box = Triangle("Box");
+    const float beyond = DrawList::ShadowRadius * 3.0f;
     Place(box, 4.0f);
     Place(box, 5.0f).castShadows = false;
     Place(box, 6.0f);
+    Place(box, beyond);
 
     const DrawList list = Build();
     ASSERT_EQ(list.opaque.size(), 2u);
+    std::vector<float> casting, left;
     for (const DrawList::Batch& batch : list.opaque) {
-        EXPECT_EQ(batch.instanceCount, batch.castsShadows ? 2 : 1);
-        if (!batch.castsShadows) EXPECT_FLOAT_EQ(Distance(list, batch.firstInstance), 5.0f);
+        for (int i = 0; i < batch.instanceCount; ++i) {
+            (batch.castsShadows ? casting : left).push_back(Distance(list, batch.firstInstance + i));
+        }
     }
+    EXPECT_EQ(casting, (std::vector<float>{4.0f, 6.0f}));
+    EXPECT_EQ(left, (std::vector<float>{5.0f, beyond}));
 }
 
 }  // namespace
