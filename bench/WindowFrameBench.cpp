@@ -9,8 +9,12 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
@@ -34,7 +38,8 @@ using Activity = game::GameManager::ActivityType;
 constexpr float Step = 1.0f / 60.0f;
 // The loading screen's five seconds and a little.
 constexpr int LoadingFrames = 330;
-// The arrival's fade, at most.
+// The room transition's second, then the arrival's fade at most.
+constexpr int TransitionFrames = 60;
 constexpr int ArrivalFrames = 4 * 60;
 constexpr int Corridor = -1;
 
@@ -59,9 +64,10 @@ void EnterRoom(engine::FrameLoop& loop, int room) {
                               ui.joyStickPanel, ui.activityPanel}) {
         if (panel) panel->SetActive(false);
     }
-    for (const std::string_view key : {game::StoredKeys::HALLWAY_TUTORIAL,
-                            game::StoredKeys::CHEATING_TUTORIAL,
-                            game::StoredKeys::BLACKBOARDERASE_TUTORIAL}) {
+    // Every tutorial seen before, so each arrival ends on its room's start panel.
+    for (const std::string_view key :
+         {game::StoredKeys::HALLWAY_TUTORIAL, game::StoredKeys::CHEATING_TUTORIAL,
+          game::StoredKeys::BLACKBOARDERASE_TUTORIAL}) {
         engine::Settings::SetInt(key, 0);
     }
     planner.currentActivity = RoomActivities[room];
@@ -69,7 +75,7 @@ void EnterRoom(engine::FrameLoop& loop, int room) {
     planner.entryPointIndex = room;
     if (planner.isClassRoom) planner.ApplyRoomSetup(room);
     Service<game::PlayerMovement>().TeleportPlayer(room);
-    for (int frame = 0; frame < 60; ++frame) loop.RunFrame(Step);
+    for (int frame = 0; frame < TransitionFrames; ++frame) loop.RunFrame(Step);
     for (int frame = 0; frame < ArrivalFrames && ui.fadeScreenPanel->activeSelf(); ++frame) {
         loop.RunFrame(Step);
     }
@@ -82,7 +88,8 @@ void SaveShot(const engine::SdlWindow& window, const std::string& name) {
                              std::to_string(window.width()) + "x" +
                              std::to_string(window.height()) + ".png";
     std::string error;
-    if (!engine::PngFile::Write(file, window.width(), window.height(), window.ReadPixels(), error)) {
+    const std::vector<uint8_t> pixels = window.ReadPixels();
+    if (!engine::PngFile::Write(file, window.width(), window.height(), pixels, error)) {
         std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
     }
 }
