@@ -71,8 +71,10 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
         return std::make_pair(BatchKey(a), a.depth) < std::make_pair(BatchKey(b), b.depth);
     });
     Group(opaqueItems_, opaque);
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
+    // Ties keep their state order; std::sort, unlike a stable sort, needs no buffer a frame.
+    std::sort(opaque.begin(), opaque.end(), [](const Batch& a, const Batch& b) {
+        return std::tie(a.depth, a.firstInstance) < std::tie(b.depth, b.firstInstance);
+    });
     // Far to near, so nearer see-through surfaces blend over farther ones.
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
