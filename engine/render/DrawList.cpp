@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
 #include "engine/core/Scene.h"
@@ -26,8 +28,8 @@ bool SphereVisible(const Mat4& viewProjection, const Vec3& center, float radius)
 
 }  // namespace
 
-std::tuple<const Mesh*, int, const Texture2D*> DrawList::BatchKey(const Item& item) {
-    return {item.mesh, item.subMesh, item.texture};
+std::tuple<const Mesh*, int, const Texture2D*, bool> DrawList::BatchKey(const Item& item) {
+    return {item.mesh, item.subMesh, item.texture, item.castsShadows};
 }
 
 namespace {
@@ -62,16 +64,36 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
     } else {
         lightColor = Color(0.0f);
     }
+    FrameShadowMap();
     Collect(scene, camera);
-    // Opaque draws go in state order, so equal meshes and textures end up side by side.
+    // Equal meshes and textures side by side, each run near to far; then the runs near to far.
     std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-        return BatchKey(a) < BatchKey(b);
+        return std::make_pair(BatchKey(a), a.depth) < std::make_pair(BatchKey(b), b.depth);
     });
     Group(opaqueItems_, opaque);
+    // Ties keep their state order; std::sort, unlike a stable sort, needs no buffer a frame.
+    std::sort(opaque.begin(), opaque.end(), [](const Batch& a, const Batch& b) {
+        return std::tie(a.depth, a.firstInstance) < std::tie(b.depth, b.firstInstance);
+    });
     // Far to near, so nearer see-through surfaces blend over farther ones.
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
     Group(transparentItems_, transparent);
+}
+
+void DrawList::FrameShadowMap() {
+    // Snapped to whole texels, so that shadow edges do not crawl as the camera moves.
+    const Vec3 forward = Vec3(glm::inverse(view)[2]);
+    const Vec3 focus = cameraPosition + forward * (ShadowRadius * 0.7f);
+    const Vec3 up = std::abs(toLight.y) > 0.99f ? math::Forward : math::Up;
+    const Mat4 lightView = glm::lookAtLH(Vec3(0.0f), -toLight, up);
+    const float texel = 2.0f * ShadowRadius / ShadowMapSize;
+    Vec3 center = Vec3(lightView * Vec4(focus, 1.0f));
+    center = glm::floor(center / texel) * texel;
+    const Mat4 box = glm::orthoLH_NO(center.x - ShadowRadius, center.x + ShadowRadius,
+                                     center.y - ShadowRadius, center.y + ShadowRadius,
+                                     center.z - 60.0f, center.z + 60.0f);
+    shadowViewProjection = box * lightView;
 }
 
 void DrawList::Collect(const Scene& scene, const Camera& camera) {
@@ -108,16 +130,18 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProject
     const Vec3 center = Vec3(model * Vec4(bounds.center, 1.0f));
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                   glm::length(Vec3(model[2]))});
-    if (!SphereVisible(viewProjection, center, glm::length(bounds.extents) * scale)) {
+    const float radius = glm::length(bounds.extents) * scale;
+    if (!SphereVisible(viewProjection, center, radius)) {
         ++culled;
         return;
     }
     const float depth = glm::length(center - cameraPosition);
+    const bool casts = renderer.castShadows && SphereVisible(shadowViewProjection, center, radius);
     const int subMeshes = std::max(mesh->subMeshCount(), 1);
     for (int i = 0; i < subMeshes; ++i) {
         const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();
         if (!material) continue;
-        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth};
+        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth, casts};
         (IsSeeThrough(*material) ? transparentItems_ : opaqueItems_).push_back(item);
     }
 }
@@ -137,9 +161,11 @@ void DrawList::AddParticles(const ParticleSystem& system, const Vec3& right, con
 void DrawList::Group(const std::vector<Item>& items, std::vector<Batch>& batches) {
     for (const Item& item : items) {
         const Batch* last = batches.empty() ? nullptr : &batches.back();
-        if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture)) {
+        if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture,
+                                                       last->castsShadows)) {
             batches.push_back({item.mesh, item.subMesh, item.texture,
-                               static_cast<int>(instances.size()), 0});
+                               static_cast<int>(instances.size()), 0, item.castsShadows,
+                               item.depth});
         }
         instances.push_back({item.model, item.color});
         ++batches.back().instanceCount;

@@ -3,9 +3,13 @@
 //
 // Build() walks the active objects for MeshRenderers and ParticleSystems, keeps what the
 // camera can see, and groups the rest into batches: every sub-mesh drawn with the same mesh
-// and texture becomes one instanced draw, whatever the materials' colours. Opaque batches are
-// sorted to share state; see-through ones (a material colour with alpha below 1, or a material
-// marked transparent) are drawn after them, far to near. Particles become camera-facing quads.
+// and texture becomes one instanced draw, whatever the materials' colours. Opaque batches go
+// near to far (by their nearest instance, each batch's instances near to far too), so that a
+// software rasteriser rejects hidden pixels by depth before shading them; see-through ones (a
+// material colour with alpha below 1, or a material marked transparent) are drawn after them,
+// far to near. Renderers that do not cast shadows, or lie outside the box the sun's depth map
+// covers, get batches of their own, marked so that map leaves them out. Particles become
+// camera-facing quads.
 // The lists keep their storage from frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
 #include <tuple>
@@ -35,6 +39,8 @@ public:
         const Texture2D* texture = nullptr;  // nullptr: plain colour
         int firstInstance = 0;
         int instanceCount = 0;
+        bool castsShadows = true;
+        float depth = 0.0f;  // from the camera to its first instance's centre (opaque: the nearest)
     };
     struct ParticleVertex {
         Vec3 position;
@@ -50,6 +56,11 @@ public:
     // The light.
     Vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the sun
     Color lightColor{0.0f};
+    // The sun's depth map: its size in texels, the half-width it covers in metres, and the
+    // sun's view of that square (centred a little ahead of the camera) as a view-projection.
+    static constexpr int ShadowMapSize = 1024;
+    static constexpr float ShadowRadius = 14.0f;
+    Mat4 shadowViewProjection{1.0f};
     std::vector<Batch> opaque;
     std::vector<Batch> transparent;
     std::vector<Instance> instances;
@@ -67,13 +78,15 @@ private:
         Mat4 model;
         Color color;
         float depth;
+        bool castsShadows;
     };
 
+    void FrameShadowMap();
     void Collect(const Scene& scene, const Camera& camera);
     void AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
     void Group(const std::vector<Item>& items, std::vector<Batch>& batches);
-    static std::tuple<const Mesh*, int, const Texture2D*> BatchKey(const Item& item);
+    static std::tuple<const Mesh*, int, const Texture2D*, bool> BatchKey(const Item& item);
 
     std::vector<Item> opaqueItems_;
     std::vector<Item> transparentItems_;

@@ -22,6 +22,8 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
+    // Off for what can only shade what lies beneath it (a floor): the sun's depth map skips it.
+    bool castShadows = true;
 
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> shape,

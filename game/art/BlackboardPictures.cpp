@@ -260,19 +260,16 @@ std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int var
     // Underlined, the way a teacher finishes the line.
     chalk.Line({centre - 300.0f, 262.0f}, {centre + 300.0f, 270.0f}, 7.0f);
     DrawDoodle(chalk, variant, {centre, 130.0f});
-    return picture.ToTexture(Name(teacher, variant));
+    return std::move(picture).ToTexture(Name(teacher, variant));
 }
 
 std::vector<std::shared_ptr<engine::Material>> BlackboardPictures::Materials(int teacher) {
-    // Each picture is painted on its own thread: together they would hold up the start.
-    std::vector<std::future<std::shared_ptr<engine::Texture2D>>> painting;
-    for (int variant = 0; variant < perTeacher; ++variant) {
-        painting.push_back(std::async(std::launch::async, &BlackboardPictures::Make, teacher, variant));
-    }
+    // One after another: each picture holds its full-size float painting while it is made,
+    // and the kit already paints each teacher's boards on a thread of their own.
     std::vector<std::shared_ptr<engine::Material>> made;
     for (int variant = 0; variant < perTeacher; ++variant) {
-        made.push_back(std::make_shared<engine::Material>(
-            Name(teacher, variant), Color{1.0f}, painting[static_cast<size_t>(variant)].get()));
+        made.push_back(std::make_shared<engine::Material>(Name(teacher, variant), Color{1.0f},
+                                                          Make(teacher, variant)));
     }
     return made;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace game {
@@ -122,12 +123,37 @@ void Picture::Polyline(std::span<const Vec2> points, float thickness, const Colo
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
+    // A pixel further than the smoothed edge from every segment stays unpainted, whichever is
+    // nearest; so each tile of the box weighs only the segments that come within that reach of
+    // it (by their boxes, which are never further than the segments themselves).
+    constexpr float Tile = 16.0f;
+    const float reach = r + 1.0f;
+    const Vec2 origin = glm::floor(low - Vec2(r)) - Vec2(1.0f);
+    const int columns = static_cast<int>((high.x + r + 2.0f - origin.x) / Tile) + 1;
+    const int rows = static_cast<int>((high.y + r + 2.0f - origin.y) / Tile) + 1;
+    std::vector<std::vector<uint32_t>> near(static_cast<size_t>(columns) * rows);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec2 from = glm::min(points[i - 1], points[i]) - Vec2(reach) - origin;
+        const Vec2 to = glm::max(points[i - 1], points[i]) + Vec2(reach) - origin;
+        const int cx0 = std::max(0, static_cast<int>(from.x / Tile));
+        const int cy0 = std::max(0, static_cast<int>(from.y / Tile));
+        const int cx1 = std::min(columns - 1, static_cast<int>(to.x / Tile));
+        const int cy1 = std::min(rows - 1, static_cast<int>(to.y / Tile));
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                near[static_cast<size_t>(cy) * columns + cx].push_back(static_cast<uint32_t>(i));
+            }
+        }
+    }
     // One pass over the whole line, so where segments overlap the colour is not laid twice.
     Fill(
         low - Vec2(r), high + Vec2(r),
         [&](const Vec2& p) {
+            const Vec2 cell = (p - origin) / Tile;
+            const int cx = std::clamp(static_cast<int>(cell.x), 0, columns - 1);
+            const int cy = std::clamp(static_cast<int>(cell.y), 0, rows - 1);
             float d = glm::distance(p, points.front());
-            for (size_t i = 1; i < points.size(); ++i) {
+            for (const uint32_t i : near[static_cast<size_t>(cy) * columns + cx]) {
                 d = std::min(d, SegmentDistance(p, points[i - 1], points[i]));
             }
             return d - r;
@@ -155,34 +181,54 @@ void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
         low, high, [&](const Vec2& p) { return PolygonDistance(p, points); }, color);
 }
 
-std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
-    std::vector<engine::Color> straight(pixels_.size(), engine::Color(0.0f));
-    std::transform(pixels_.begin(), pixels_.end(), straight.begin(), [](const Vec4& p) {
+std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const& {
+    std::vector<Vec4> pixels = pixels_;
+    return MakeTexture(pixels, width_, height_, std::move(name));
+}
+
+std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) && {
+    return MakeTexture(pixels_, width_, height_, std::move(name));
+}
+
+// `straight` comes in premultiplied and is worked on in place.
+std::shared_ptr<engine::Texture2D> Picture::MakeTexture(std::vector<Vec4>& straight, int width,
+                                                        int height, std::string name) {
+    std::transform(straight.begin(), straight.end(), straight.begin(), [](const Vec4& p) {
         return p.a > 0.0f ? engine::Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Vec4(0.0f);
     });
     // Two rings of clear pixels around each shape take the average colour of their neighbours.
+    auto isPainted = [](const engine::Color& c) { return c.a > 0.0f || c.r + c.g + c.b > 0.0f; };
+    std::vector<uint8_t> painted(straight.size());
+    std::transform(straight.begin(), straight.end(), painted.begin(), isPainted);
+    std::vector<std::pair<size_t, engine::Color>> grown;
     for (int pass = 0; pass < 2; ++pass) {
-        std::vector<engine::Color> grown = straight;
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                engine::Color& pixel = grown[static_cast<size_t>(y) * width_ + x];
-                if (pixel.a > 0.0f || pixel.r + pixel.g + pixel.b > 0.0f) continue;
+        grown.clear();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const size_t at = static_cast<size_t>(y) * width + x;
+                if (painted[at]) continue;
                 engine::Vec3 sum{0.0f};
                 int count = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-                        const engine::Color& n = straight[static_cast<size_t>(ny) * width_ + nx];
-                        if (n.a <= 0.0f && n.r + n.g + n.b <= 0.0f) continue;
-                        sum += engine::Vec3(n);
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                        const size_t n = static_cast<size_t>(ny) * width + nx;
+                        if (!painted[n]) continue;
+                        sum += engine::Vec3(straight[n]);
                         ++count;
                     }
                 }
-                if (count > 0) pixel = engine::Color{sum / static_cast<float>(count), 0.0f};
+                if (count > 0) {
+                    grown.emplace_back(at, engine::Color{sum / static_cast<float>(count), 0.0f});
+                }
             }
         }
-        straight = std::move(grown);
+        // Laid after the pass, which reads only the rings before it.
+        for (const auto& [at, color] : grown) {
+            straight[at] = color;
+            painted[at] = isPainted(color);
+        }
     }
     std::vector<engine::Color32> bytes(straight.size());
     std::transform(straight.begin(), straight.end(), bytes.begin(), [](const engine::Color& c) {
@@ -191,7 +237,7 @@ std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
         };
         return engine::Color32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
     });
-    auto texture = std::make_shared<engine::Texture2D>(width_, height_, std::move(name));
+    auto texture = std::make_shared<engine::Texture2D>(width, height, std::move(name));
     texture->SetPixels32(bytes);
     texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
     texture->Apply();

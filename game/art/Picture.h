@@ -64,7 +64,10 @@ public:
 
     // The picture as a texture. Transparent pixels next to a shape take the shape's colour
     // (with no opacity), so filtering at the edges neither darkens nor lightens them.
-    std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
+    std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const&;
+    // The same, worked out in this picture's own pixels rather than a copy (the picture is
+    // spent): a large picture then needs no second float copy of itself on the way.
+    std::shared_ptr<engine::Texture2D> ToTexture(std::string name) &&;
 
     // Distance helpers, for shapes made of several (min is union, max intersection).
     static float CircleDistance(const Vec2& p, const Vec2& centre, float radius);
@@ -78,6 +81,9 @@ public:
                              float toDegrees);
 
 private:
+    static std::shared_ptr<engine::Texture2D> MakeTexture(std::vector<engine::Vec4>& straight,
+                                                          int width, int height, std::string name);
+
     int width_;
     int height_;
     // Premultiplied colours, row by row from the bottom.

@@ -171,6 +171,7 @@ void MeshRendererFields(FieldTable<engine::MeshRenderer>& table) {
     table.Add("mesh", &MeshRenderer::mesh);
     table.AddSetter("material", &MeshRenderer::SetSharedMaterial);
     table.AddSetter("materials", &MeshRenderer::SetSharedMaterials);
+    table.Add("castShadows", &MeshRenderer::castShadows);
 }
 
 template <typename C>

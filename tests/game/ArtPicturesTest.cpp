@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/art/FacePictures.h"
 #include "game/art/FaceSet.h"
 #include "game/art/InterfaceSprites.h"
+#include "game/art/Picture.h"
 #include "game/art/SpriteNames.h"
 
 namespace {
@@ -121,6 +123,40 @@ TEST(ArtPicturesTest, SpritesHaveTheirShapes) {
     EXPECT_GT(right.GetPixel(64, 64).g, right.GetPixel(64, 64).r);
     EXPECT_GT(find(SpriteNames::AnswerWrong).GetPixel(64, 64).r,
               find(SpriteNames::AnswerWrong).GetPixel(64, 64).g);
+}
+
+// A long wavering line, thick and thin, with turns that bring far segments back near each other:
+// every pixel is painted as by the nearest of all its segments.
+TEST(ArtPicturesTest, APolylinePaintsAsItsNearestSegmentWherever) {
+    std::vector<engine::Vec2> wave;
+    for (int i = 0; i <= 90; ++i) {
+        const float t = static_cast<float>(i) / 90.0f * 6.2831853f;
+        const float x = 110.0f * std::cos(t * 3.0f) * std::sin(t * 0.5f) + 3.0f * std::sin(t * 17.0f);
+        const float y = 120.0f * std::sin(t * 2.0f) + 2.0f * std::cos(t * 23.0f);
+        wave.push_back({150.0f + x, 150.0f + y});
+    }
+    for (const float thickness : {1.5f, 6.0f, 40.0f}) {
+        SCOPED_TRACE(thickness);
+        game::Picture drawn(300, 300), reference(300, 300);
+        drawn.Polyline(wave, thickness, {0.2f, 0.4f, 0.9f, 1.0f});
+        const float r = thickness * 0.5f;
+        reference.Fill(
+            engine::Vec2(-r), engine::Vec2(300.0f + r),
+            [&](const engine::Vec2& p) {
+                float d = glm::distance(p, wave.front());
+                for (size_t i = 1; i < wave.size(); ++i) {
+                    d = std::min(d, game::Picture::SegmentDistance(p, wave[i - 1], wave[i]));
+                }
+                return d - r;
+            },
+            {0.2f, 0.4f, 0.9f, 1.0f});
+        const auto a = drawn.ToTexture("drawn"), b = reference.ToTexture("reference");
+        int differing = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) differing += a->GetPixel(x, y) != b->GetPixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

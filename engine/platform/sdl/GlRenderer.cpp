@@ -20,9 +20,7 @@ struct Vertex {
 
 // What has not been drawn for this many frames is let go.
 constexpr int64_t KeepFrames = 300;
-// The sun's depth map: its size in texels and the half-width it covers, in metres.
-constexpr int ShadowMapSize = 1024;
-constexpr float ShadowRadius = 14.0f;
+constexpr int ShadowMapSize = DrawList::ShadowMapSize;
 
 void SetVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 
@@ -191,19 +189,7 @@ void GlRenderer::Draw(const DrawList& list) {
 }
 
 void GlRenderer::DrawShadowMap(const DrawList& list) {
-    // Centre the map a little ahead of the camera, snapped to whole texels so that shadow edges
-    // do not crawl as the camera moves.
-    const Vec3 forward = Vec3(glm::inverse(list.view)[2]);
-    const Vec3 focus = list.cameraPosition + forward * (ShadowRadius * 0.7f);
-    const Vec3 up = std::abs(list.toLight.y) > 0.99f ? math::Forward : math::Up;
-    Mat4 lightView = glm::lookAtLH(Vec3(0.0f), -list.toLight, up);
-    const float texel = 2.0f * ShadowRadius / ShadowMapSize;
-    Vec3 center = Vec3(lightView * Vec4(focus, 1.0f));
-    center = glm::floor(center / texel) * texel;
-    const Mat4 projection = glm::orthoLH_NO(center.x - ShadowRadius, center.x + ShadowRadius,
-                                            center.y - ShadowRadius, center.y + ShadowRadius,
-                                            center.z - 60.0f, center.z + 60.0f);
-    const Mat4 lightViewProjection = projection * lightView;
+    const Mat4& lightViewProjection = list.shadowViewProjection;
     // From clip space to the map's texture coordinates and depth.
     shadowMatrix_ = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f)) *
                     lightViewProjection;
@@ -224,6 +210,7 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
     glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
     for (const DrawList::Batch& batch : list.opaque) {
+        if (!batch.castsShadows) continue;
         BindBatch(batch);
         DrawBatchElements(batch);
     }

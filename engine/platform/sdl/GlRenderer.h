@@ -1,11 +1,12 @@
 #pragma once
 // GlRenderer: draws a DrawList with OpenGL ES 3.0 into the current context.
 //
-// First the sun's depth map (opaque batches seen from the sun, over a square around where the
-// camera looks), then the sky, the opaque batches (one instanced draw each) shaded with soft
-// shadows, the see-through batches far to near, and the particles added on top. Meshes and textures are uploaded the first time
-// they are drawn and again only when their revision moves on; a mesh not drawn for a few
-// seconds is let go. Textures come from the shared GlTextureCache.
+// First the sun's depth map (the opaque batches that cast shadows, seen from the sun, over a
+// square around where the camera looks), then the opaque batches (one instanced draw each,
+// near to far) shaded with soft shadows, the sky where nothing covers it, the see-through
+// batches far to near, and the particles added on top. Meshes and textures are uploaded the
+// first time they are drawn and again only when their revision moves on; a mesh not drawn for
+// a few seconds is let go. Textures come from the shared GlTextureCache.
 #include <GLES3/gl3.h>
 
 #include <cstdint>

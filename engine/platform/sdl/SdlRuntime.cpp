@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -42,9 +45,18 @@ void Resume(SdlMixer* mixer, bool& paused, uint64_t& lastCounter) {
     lastCounter = SDL_GetPerformanceCounter();
 }
 
+// What building the scene freed (its working pictures and buffers) goes back to the system
+// before the window's buffers and the uploaded textures are made, so it does not add to them.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
+    ReturnFreedMemory();
     SdlEventPump::Configure();
     std::string error;
     auto window = SdlWindow::Create("Quillmoor", options.width, options.height, error);
@@ -87,6 +99,8 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
             Log::Error("Screenshot failed: " + error);
         }
         window->Swap();
+        // Start-up is timed to here from outside (see bench/).
+        if (frame == 0) Log::Info("First frame presented");
     }
 
     Settings::Save();
