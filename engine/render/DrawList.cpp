@@ -67,8 +67,9 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
     FrameShadowMap();
     Collect(scene, camera);
     // Equal meshes and textures side by side, each run near to far; then the runs near to far.
-    std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-        return std::make_pair(BatchKey(a), a.depth) < std::make_pair(BatchKey(b), b.depth);
+    std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
+        return std::make_tuple(BatchKey(a), a.depth, a.order) <
+               std::make_tuple(BatchKey(b), b.depth, b.order);
     });
     Group(opaqueItems_, opaque);
     // Ties keep their state order; std::sort, unlike a stable sort, needs no buffer a frame.
@@ -76,8 +77,9 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
         return std::tie(a.depth, a.firstInstance) < std::tie(b.depth, b.firstInstance);
     });
     // Far to near, so nearer see-through surfaces blend over farther ones.
-    std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(transparentItems_.begin(), transparentItems_.end(), [](const Item& a, const Item& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
     Group(transparentItems_, transparent);
 }
 
@@ -141,8 +143,9 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProject
     for (int i = 0; i < subMeshes; ++i) {
         const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();
         if (!material) continue;
-        Item item{mesh, i, material->mainTexture.get(), model, material->color, depth, casts};
-        (IsSeeThrough(*material) ? transparentItems_ : opaqueItems_).push_back(item);
+        std::vector<Item>& items = IsSeeThrough(*material) ? transparentItems_ : opaqueItems_;
+        items.push_back({mesh, i, material->mainTexture.get(), model, material->color, depth, casts,
+                         static_cast<int>(items.size())});
     }
 }
 

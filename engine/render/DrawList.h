@@ -79,6 +79,7 @@ private:
         Color color;
         float depth;
         bool castsShadows;
+        int order;  // its place in its list, so sorts keep ties as they came without a buffer
     };
 
     void FrameShadowMap();
