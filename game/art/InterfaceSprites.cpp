@@ -104,6 +104,19 @@ void Padlock(Picture& picture) {
     picture.FillPolygon(slot, Palette::ink);
 }
 
+void Duster(Picture& picture) {
+    // The board in its frame, chalk on the right, wiped clean where the duster has passed.
+    picture.FillRoundedRect(Middle, Vec2{62, 46}, 8, Palette::woodDark);
+    picture.FillRoundedRect(Middle, Vec2{54, 38}, 4, Palette::chalkboard);
+    for (const float y : {86.0f, 72.0f, 58.0f, 44.0f}) {
+        picture.Line({64, y}, {y > 60.0f ? 104.0f : 96.0f, y}, 5, Faded(Palette::chalk, 0.85f));
+    }
+    picture.Line({24, 44}, {52, 76}, 20, HexColor(0x3A6B53));
+    // The duster at the end of its stroke: a wooden back on a grey felt.
+    picture.FillRoundedRect({58, 84}, Vec2{26, 9}, 4, HexColor(0x9A9EA3));
+    picture.FillRoundedRect({58, 96}, Vec2{24, 8}, 5, Palette::woodLight);
+}
+
 // A card: a rim and a lighter face inside it.
 void Card(Picture& picture, const Color& rim, float rimWidth, const Color& face) {
     picture.FillRoundedRect(Middle, Vec2{63}, 24, rim);
@@ -181,6 +194,7 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
         {N::FaceHappy, [](Picture& p) { FaceIcon(p, true); }},
         {N::FaceSad, [](Picture& p) { FaceIcon(p, false); }},
         {N::Padlock, Padlock},
+        {N::Duster, Duster},
         {N::ItemCard, [](Picture& p) { Card(p, HexColor(0xD8C3A5), 4, Palette::paper); }},
         {N::ItemCardWorn, [](Picture& p) { Card(p, Palette::accent, 9, HexColor(0xFFF0D6)); }},
         {N::TabOff, [](Picture& p) { p.FillRoundedRect(Middle, Vec2{63}, 28, HexColor(0xEAD9BE)); }},

@@ -24,6 +24,7 @@ struct SpriteNames {
     static constexpr std::string_view FaceHappy = "FaceHappy";  // round happy face icon
     static constexpr std::string_view FaceSad = "FaceSad";      // round sad face icon
     static constexpr std::string_view Padlock = "Padlock";
+    static constexpr std::string_view Duster = "Duster";  // a chalkboard half wiped by a duster
     // The shop: an item's card when not worn and when worn, a category tab off and on.
     static constexpr std::string_view ItemCard = "ItemCard";
     static constexpr std::string_view ItemCardWorn = "ItemCardWorn";
@@ -47,7 +48,7 @@ struct SpriteNames {
                                     FaceSad,      Padlock,     ItemCard,    ItemCardWorn,
                                     TabOff,       TabOn,       Shirt,       Trousers, Skirt,
                                     Tie,          Collar,      Hat,         Hair,     Shoe,
-                                    GoodHabit,    BadHabit};
+                                    GoodHabit,    BadHabit,    Duster};
 };
 
 }  // namespace game

@@ -99,6 +99,7 @@ TEST(ArtPicturesTest, SpritesHaveTheirShapes) {
         {SpriteNames::StarOn, 8, 120, false},    {SpriteNames::JoystickKnob, 64, 64, true},
         {SpriteNames::BellWave, 64, 80, true},   {SpriteNames::BellWave, 64, 40, false},
         {SpriteNames::AnswerRight, 64, 5, true}, {SpriteNames::Padlock, 64, 96, true},
+        {SpriteNames::Duster, 64, 64, true},     {SpriteNames::Duster, 64, 8, false},
     };
     for (const Probe& probe : probes) {
         const int alpha = find(probe.sprite).GetPixel32(probe.x, probe.y).a;
