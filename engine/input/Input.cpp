@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace engine {
@@ -35,6 +34,9 @@ struct Finger {
 struct State {
     InputSource* source = nullptr;
     std::vector<Event> queue;
+    // ApplyQueue's working lists, kept so a frame's input allocates nothing.
+    std::vector<Event> pending;
+    std::vector<std::pair<bool, int>> changed, heldOver;
     std::vector<Finger> fingers;  // in the order they went down
     std::vector<Touch> touches;
     std::bitset<KeyCount> held, down, up;
@@ -95,21 +97,27 @@ bool Apply(const Event& event) {
     return false;
 }
 
+bool Has(const std::vector<std::pair<bool, int>>& channels, std::pair<bool, int> channel) {
+    return std::ranges::find(channels, channel) != channels.end();
+}
+
 // Applies the queue in order. Once a finger or key has changed state this frame, its later
 // events wait for the next frame, in their order.
 void ApplyQueue() {
     State& state = TheState();
-    std::vector<Event> pending;
-    pending.swap(state.queue);
-    std::set<std::pair<bool, int>> changed, heldOver;
-    for (const Event& event : pending) {
+    state.pending.clear();
+    state.pending.swap(state.queue);
+    state.changed.clear();
+    state.heldOver.clear();
+    for (const Event& event : state.pending) {
         const auto channel = event.channel();
-        if (heldOver.contains(channel) || (event.ChangesState() && changed.contains(channel))) {
-            heldOver.insert(channel);
+        if (Has(state.heldOver, channel) ||
+            (event.ChangesState() && Has(state.changed, channel))) {
+            state.heldOver.push_back(channel);
             state.queue.push_back(event);
             continue;
         }
-        if (Apply(event)) changed.insert(channel);
+        if (Apply(event)) state.changed.push_back(channel);
     }
 }
 

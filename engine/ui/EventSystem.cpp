@@ -32,6 +32,17 @@ std::vector<Canvas*>& Canvases() {
     return canvases;
 }
 
+// The hit test's working lists, kept so that a hit test allocates nothing.
+struct RaycastLists {
+    std::vector<Canvas*> canvases;
+    std::vector<Graphic*> graphics;
+};
+
+RaycastLists& Raycasting() {
+    static RaycastLists lists;
+    return lists;
+}
+
 Component* HandlerOf(const Graphic& graphic) {
     for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
@@ -44,7 +55,8 @@ Component* HandlerOf(const Graphic& graphic) {
 }
 
 Component* HandlerAt(const Scene& scene, const Vec2& screenPoint) {
-    const auto hits = EventSystem::RaycastAll(scene, screenPoint);
+    static std::vector<Graphic*> hits;
+    EventSystem::RaycastAll(scene, screenPoint, hits);
     return hits.empty() ? nullptr : HandlerOf(*hits.front());
 }
 
@@ -91,15 +103,24 @@ void End(const Scene& scene, const Touch& touch) {
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Scene& scene, const Vec2& screenPoint) {
     std::vector<Graphic*> hits;
-    for (const Canvas* canvas : Canvas::InDrawOrder(scene)) {
-        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+    RaycastAll(scene, screenPoint, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(const Scene& scene, const Vec2& screenPoint,
+                             std::vector<Graphic*>& hits) {
+    hits.clear();
+    RaycastLists& lists = Raycasting();
+    Canvas::InDrawOrder(scene, lists.canvases);
+    for (const Canvas* canvas : lists.canvases) {
+        canvas->GraphicsInDrawOrder(lists.graphics);
+        for (Graphic* graphic : lists.graphics) {
             if (graphic->raycastTarget && graphic->rectTransform()->LaidOutContains(screenPoint)) {
                 hits.push_back(graphic);
             }
         }
     }
     std::reverse(hits.begin(), hits.end());
-    return hits;
 }
 
 void EventSystem::Process(const Scene& scene) {

@@ -31,6 +31,8 @@ class Scene;
 class EventSystem {
 public:
     static std::vector<Graphic*> RaycastAll(const Scene& scene, const Vec2& screenPoint);
+    // The same into `hits`, which keeps its storage: a hit test each frame allocates nothing.
+    static void RaycastAll(const Scene& scene, const Vec2& screenPoint, std::vector<Graphic*>& hits);
     static void Process(const Scene& scene);
     static void Reset();
 };

@@ -43,8 +43,8 @@ void SimpleShapeRecognizerUI::InitializeTargetData() {
 }
 
 SimpleShapeRecognizerUI::Target SimpleShapeRecognizerUI::GetTargetUnderPointer() const {
-    for (engine::Graphic* hit :
-         engine::EventSystem::RaycastAll(scene(), Input::pointerPosition())) {
+    engine::EventSystem::RaycastAll(scene(), Input::pointerPosition(), hits_);
+    for (engine::Graphic* hit : hits_) {
         const auto found = std::find_if(targets.begin(), targets.end(),
                                         [hit](const auto& target) { return target.Get() == hit; });
         if (found != targets.end()) return found->Get();

@@ -136,6 +136,9 @@ private:
     engine::Routine CheckingRemarks(int i);
     void ShowRemark(Remark remark);
     engine::Routine MoveStudentToFinal();
+
+    // The hit test's list, kept so a finger held down allocates nothing a frame.
+    mutable std::vector<engine::Graphic*> hits_;
 };
 
 }  // namespace game

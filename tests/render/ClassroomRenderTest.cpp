@@ -142,7 +142,9 @@ TEST_F(ClassroomRenderTest, AStudentStandsToAnswerAndTheLessonEndsOnItsResult) {
 
     // That answer and two more taken as right.
     for (int question = 0; question < 3; ++question) {
-        if (question > 0) ASSERT_TRUE(Tap(*RaisedHands().front()));
+        if (question > 0) {
+            ASSERT_TRUE(Tap(*RaisedHands().front()));
+        }
         questions->lastAnswer = questions->currentQuestion.correctAnswer;
         questions->CorrectAnswer();
         RunFrames(10);

@@ -23,8 +23,9 @@ TEST_F(SoakTest, FiftyDaysWithStrayTouchesEndCleanAndHoldTheirMemory) {
     constexpr int DayFrames = 10 * 60 * 60;
     engine::LogCapture log;
     std::mt19937 dice(50);
+    const auto roll = [&dice] { return static_cast<uint32_t>(dice()); };
     std::uniform_real_distribution<float> skill(0.0f, 1.0f);
-    Start({.days = 1, .skill = skill(dice), .seed = dice(), .strayTouchChance = 0.02f}, dice());
+    Start({.days = 1, .skill = skill(dice), .seed = roll(), .strayTouchChance = 0.02f}, roll());
     size_t heapAfterFifth = 0;
     for (int day = 1; day <= Days; ++day) {
         SCOPED_TRACE(day);
@@ -33,9 +34,9 @@ TEST_F(SoakTest, FiftyDaysWithStrayTouchesEndCleanAndHoldTheirMemory) {
         // The reload that the day end asks for has run; the next day is the next bot's.
         RunFrames(2);
         if (day == 5) heapAfterFifth = test::HeapInUse();
-        engine::Random::Seed(dice());
+        engine::Random::Seed(roll());
         bot = std::make_unique<game::AutoPlayer>(
-            scene, game::AutoPlayer::Options{.days = 1, .skill = skill(dice), .seed = dice(),
+            scene, game::AutoPlayer::Options{.days = 1, .skill = skill(dice), .seed = roll(),
                                              .strayTouchChance = 0.02f});
     }
     const size_t heapAfterLast = test::HeapInUse();
