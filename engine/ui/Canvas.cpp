@@ -9,6 +9,19 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+namespace {
+
+// Every canvas alive, so finding a scene's canvases does not look through every root object.
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
 
 void Canvas::LayOutTree(const GameObject& object, const RectTransform* parent,
                         std::vector<Graphic*>* graphics) {
@@ -58,15 +71,17 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
 
 void Canvas::InDrawOrder(const Scene& scene, std::vector<Canvas*>& canvases) {
     canvases.clear();
-    for (const Transform* root : scene.roots()) {
-        auto* canvas = root->gameObject().GetComponent<Canvas>();
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        // Placed after every canvas of the same order: roots keep their order among equals,
-        // and no sort buffer is allocated.
-        const auto after =
-            std::ranges::upper_bound(canvases, canvas->sortingOrder, {}, &Canvas::sortingOrder);
-        canvases.insert(after, canvas);
+    for (Canvas* canvas : Registry()) {
+        // Not active also covers a canvas not yet on an object.
+        if (!canvas->isActiveAndEnabled() || &canvas->scene() != &scene) continue;
+        if (!canvas->transform().parent()) canvases.push_back(canvas);
     }
+    // Among equal orders, the roots' order: a sibling index is a walk of the roots, so it is
+    // only asked for where two canvases tie.
+    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+    });
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ public:
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     float scaleFactor() const;
     // The canvas's size in canvas units.
     Vec2 size() const;

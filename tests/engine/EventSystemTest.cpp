@@ -95,6 +95,25 @@ TEST_F(EventSystemTest, LaterOrHigherCanvasesAreInFront) {
     EXPECT_EQ(NamesAt(Centre), std::vector<std::string>{"popup"});
 }
 
+TEST_F(EventSystemTest, CanvasesOfEqualOrderFollowTheRootsAndOnlyRootsAreCanvases) {
+    Make<Image>("hud", {.size = {100, 100}});
+    auto& popup = scene.CreateObject("Popup").AddComponent<engine::Canvas>();
+    Make<Image>("popup", {.size = {100, 100}}, &popup.gameObject());
+    popup.transform().SetSiblingIndex(0);
+    EXPECT_EQ(NamesAt(Centre), (std::vector<std::string>{"hud", "popup"}));
+    // Under another canvas it is an element of that one: drawn as a child, not on its own.
+    popup.transform().SetParent(&canvas->transform(), false);
+    EXPECT_EQ(NamesAt(Centre), (std::vector<std::string>{"popup", "hud"}));
+    // Another scene's canvas is not this scene's.
+    engine::Scene other;
+    auto& elsewhere = other.CreateObject("Elsewhere");
+    elsewhere.AddComponent<engine::Canvas>();
+    auto& image = other.CreateObject("elsewhere", &elsewhere.transform());
+    image.AddComponent<engine::RectTransform>();
+    image.AddComponent<Image>();
+    EXPECT_EQ(NamesAt(Centre), (std::vector<std::string>{"popup", "hud"}));
+}
+
 TEST_F(EventSystemTest, HitTestFollowsTheTurnedRectangle) {
     // 400 x 200 turned a quarter and doubled: 400 pixels wide and 800 tall on the screen.
     auto& bar = Make<Image>("bar", {.size = {400, 200}});
