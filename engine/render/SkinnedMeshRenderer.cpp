@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -93,8 +94,28 @@ void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const Mesh> bindMesh,
     vertexBones_ = std::move(vertexBones);
     bindPoses_ = std::move(bindPoses);
     bones_.assign(bones.begin(), bones.end());
+    unitNormals_ = std::ranges::all_of(bindMesh_->normals(), [](const Vec3& n) {
+        return std::abs(glm::dot(n, n) - 1.0f) < 1e-5f;
+    });
     // Until first skinned, each vertex stands where it was modelled.
     skinned_.assign(bones_.size(), Mat4(1.0f));
+}
+
+void SkinnedMeshRenderer::PrepareNormalMatrices() const {
+    boneNormals_.resize(skinned_.size());
+    for (size_t i = 0; i < skinned_.size(); ++i) {
+        const glm::mat3 turn(skinned_[i]);
+        // A bone that only turns and moves turns normals as it turns points, keeping their
+        // length: unit normals need no normalising, which is most of a vertex's cost.
+        const glm::mat3 square = glm::transpose(turn) * turn;
+        bool rigid = true;
+        for (int c = 0; c < 3; ++c) {
+            for (int r = 0; r < 3; ++r) {
+                rigid = rigid && std::abs(square[c][r] - (c == r ? 1.0f : 0.0f)) < 1e-5f;
+            }
+        }
+        boneNormals_[i] = {rigid ? turn : glm::transpose(glm::inverse(turn)), rigid && unitNormals_};
+    }
 }
 
 void SkinnedMeshRenderer::UpdateSkin() const {
@@ -111,9 +132,7 @@ void SkinnedMeshRenderer::UpdateSkin() const {
     }
     if (!moved) return;
     skinnedOnce_ = true;
-    normalMatrices_.resize(skinned_.size());
-    std::transform(skinned_.begin(), skinned_.end(), normalMatrices_.begin(),
-                   [](const Mat4& m) { return glm::transpose(glm::inverse(glm::mat3(m))); });
+    PrepareNormalMatrices();
     const std::vector<Vec3>& bindVertices = bindMesh_->vertices();
     const std::vector<Vec3>& bindNormals = bindMesh_->normals();
     vertices_.resize(bindVertices.size());
@@ -121,7 +140,10 @@ void SkinnedMeshRenderer::UpdateSkin() const {
     for (size_t v = 0; v < bindVertices.size(); ++v) {
         const auto bone = static_cast<size_t>(vertexBones_[v]);
         vertices_[v] = Vec3(skinned_[bone] * Vec4(bindVertices[v], 1.0f));
-        if (v < normals_.size()) normals_[v] = glm::normalize(normalMatrices_[bone] * bindNormals[v]);
+        if (v >= normals_.size()) continue;
+        const BoneNormal& turn = boneNormals_[bone];
+        const Vec3 normal = turn.matrix * bindNormals[v];
+        normals_[v] = turn.keepsLength ? normal : glm::normalize(normal);
     }
     mesh->SwapInVertices(vertices_);
     if (!normals_.empty()) mesh->SwapInNormals(normals_);

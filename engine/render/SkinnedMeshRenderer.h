@@ -45,6 +45,7 @@ public:
 
 private:
     Mat4 BonePose(const Transform& bone) const;
+    void PrepareNormalMatrices() const;
 
     std::shared_ptr<const Mesh> bindMesh_;
     std::vector<int> vertexBones_;
@@ -53,8 +54,13 @@ private:
     // Per bone, the matrix the drawn mesh was last skinned with.
     mutable std::vector<Mat4> skinned_;
     mutable bool skinnedOnce_ = false;
+    bool unitNormals_ = false;
     // The skin's working buffers, reused frame to frame (the mesh hands its old ones back).
-    mutable std::vector<glm::mat3> normalMatrices_;
+    struct BoneNormal {
+        glm::mat3 matrix;
+        bool keepsLength;  // a unit normal stays unit
+    };
+    mutable std::vector<BoneNormal> boneNormals_;
     mutable std::vector<Vec3> vertices_;
     mutable std::vector<Vec3> normals_;
 };

@@ -213,11 +213,7 @@ struct FieldCodec<std::vector<V>> {
         context.Expect(value, json::value_t::array, "a list");
         Parsed parsed;
         for (size_t i = 0; i < value.size(); ++i) {
-            // Appended, not prefixed: GCC 12 warns falsely on "[" + std::string.
-            std::string index(1, '[');
-            index += std::to_string(i);
-            index += ']';
-            ParseContext::FieldScope scope(context, index);
+            ParseContext::FieldScope scope(context, i);
             parsed.push_back(Element::Parse(value[i], context));
         }
         return parsed;

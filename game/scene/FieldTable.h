@@ -65,7 +65,7 @@ public:
             context.Expect(value, json::value_t::array, "a list");
             std::vector<std::string> sprites;
             for (size_t i = 0; i < value.size(); ++i) {
-                ParseContext::FieldScope scope(context, "[" + std::to_string(i) + "]");
+                ParseContext::FieldScope scope(context, i);
                 sprites.push_back(ParseSprite(value[i], context));
             }
             return [member, sprites](T& self, BuildContext&) { self.*member = sprites; };

@@ -26,6 +26,14 @@ ParseContext::FieldScope::FieldScope(ParseContext& context, const std::string& s
     context_.field += suffix;
 }
 
+ParseContext::FieldScope::FieldScope(ParseContext& context, size_t index)
+    : context_(context), saved_(context.field) {
+    // Appended piece by piece: GCC 12 warns falsely on "[" + std::string.
+    context_.field += '[';
+    context_.field += std::to_string(index);
+    context_.field += ']';
+}
+
 ParseContext::FieldScope::~FieldScope() { context_.field = saved_; }
 
 }  // namespace game

@@ -31,6 +31,8 @@ public:
     class FieldScope {
     public:
         FieldScope(ParseContext& context, const std::string& suffix);
+        // A list's element: "[index]".
+        FieldScope(ParseContext& context, size_t index);
         ~FieldScope();
         FieldScope(const FieldScope&) = delete;
         FieldScope& operator=(const FieldScope&) = delete;

@@ -100,6 +100,23 @@ TEST_F(SkinnedMeshRendererTest, VerticesAndNormalsFollowTheirBones) {
     }
 }
 
+TEST_F(SkinnedMeshRendererTest, AStretchedBoneKeepsNormalsUnitAndAtRightAnglesToTheFace) {
+    // Turned when modelled, so the forearm's normal is slanted in the elbow's own axes.
+    elbow->localRotation = math::Euler(0, 40, 20);
+    SkinnedMeshRenderer& renderer = Skin(*root);
+    elbow->localScale = {1, 2, 3};
+    elbow->localRotation = math::Euler(-30, 10, 0);
+    renderer.UpdateSkin();
+    ExpectVerticesFollowBones(renderer);
+    const glm::mat3 stretch(elbow->localToWorldMatrix());
+    const Vec3 expected = glm::normalize(glm::transpose(glm::inverse(stretch)) * normalInElbow);
+    const Vec3 normal = root->TransformDirection(renderer.mesh->normals()[3]);
+    EXPECT_NEAR(glm::distance(normal, expected), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(renderer.mesh->normals()[3]), 1.0f, 1e-5f);
+    // The upper arm only turned: its normals stay unit too.
+    EXPECT_NEAR(glm::length(renderer.mesh->normals()[0]), 1.0f, 1e-5f);
+}
+
 TEST_F(SkinnedMeshRendererTest, TheDrawnMeshChangesOnlyWhenABoneMoves) {
     SkinnedMeshRenderer& renderer = Skin(*root);
     EXPECT_NE(renderer.mesh, nullptr);
