@@ -7,26 +7,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipVolume.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace engine {
-namespace {
-
-// True when a sphere lies at least partly inside the clip volume of `viewProjection`.
-bool SphereVisible(const Mat4& viewProjection, const Vec3& center, float radius) {
-    const glm::mat4 m = glm::transpose(viewProjection);
-    const Vec4 planes[] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
-                           m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (const Vec4& plane : planes) {
-        const float length = glm::length(Vec3(plane));
-        if (glm::dot(Vec3(plane), center) + plane.w < -radius * length) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::tuple<const Mesh*, int, const Texture2D*, bool> DrawList::BatchKey(const Item& item) {
     return {item.mesh, item.subMesh, item.texture, item.castsShadows};
@@ -99,7 +85,8 @@ void DrawList::FrameShadowMap() {
 }
 
 void DrawList::Collect(const Scene& scene, const Camera& camera) {
-    const Mat4 viewProjection = projection * view;
+    const ClipVolume inView(projection * view);
+    const ClipVolume inSunBox(shadowViewProjection);
     const Transform& eye = camera.transform();
     const Vec3 right = eye.right();
     const Vec3 up = eye.up();
@@ -112,7 +99,7 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
         for (const auto& component : object.components()) {
             if (!component->isActiveAndEnabled()) continue;
             if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-                AddRenderer(*renderer, viewProjection);
+                AddRenderer(*renderer, inView, inSunBox);
             } else if (auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
                 AddParticles(*system, right, up);
             }
@@ -122,8 +109,12 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
     }
 }
 
-void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection) {
-    renderer.PrepareForDrawing();
+void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
+                           const ClipVolume& inSunBox) {
+    if (!renderer.PrepareForDrawing(inView)) {
+        ++culled;
+        return;
+    }
     const Mesh* mesh = renderer.mesh.get();
     const auto& slots = renderer.sharedMaterials();
     if (!mesh || mesh->indices().empty() || slots.empty()) return;
@@ -133,12 +124,12 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const Mat4& viewProject
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                   glm::length(Vec3(model[2]))});
     const float radius = glm::length(bounds.extents) * scale;
-    if (!SphereVisible(viewProjection, center, radius)) {
+    if (!inView.Overlaps(center, radius)) {
         ++culled;
         return;
     }
     const float depth = glm::length(center - cameraPosition);
-    const bool casts = renderer.castShadows && SphereVisible(shadowViewProjection, center, radius);
+    const bool casts = renderer.castShadows && inSunBox.Overlaps(center, radius);
     const int subMeshes = std::max(mesh->subMeshCount(), 1);
     for (int i = 0; i < subMeshes; ++i) {
         const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class ClipVolume;
 class Mesh;
 class Scene;
 class Texture2D;
@@ -84,7 +85,8 @@ private:
 
     void FrameShadowMap();
     void Collect(const Scene& scene, const Camera& camera);
-    void AddRenderer(const MeshRenderer& renderer, const Mat4& viewProjection);
+    void AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
+                     const ClipVolume& inSunBox);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
     void Group(const std::vector<Item>& items, std::vector<Batch>& batches);
     static std::tuple<const Mesh*, int, const Texture2D*, bool> BatchKey(const Item& item);

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class ClipVolume;
+
 class MeshRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
@@ -41,7 +43,9 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // Brings derived drawing data (a skinned body) up to date; the draw list calls it first.
-    virtual void PrepareForDrawing() const {}
+    // A renderer that can tell cheaply that it lies wholly outside `inView` may skip the work
+    // and return false: it is not drawn this time.
+    virtual bool PrepareForDrawing(const ClipVolume& /*inView*/) const { return true; }
 
 private:
     std::shared_ptr<Material> InstanceOf(size_t slot);

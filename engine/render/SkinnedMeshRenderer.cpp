@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/ClipVolume.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,10 @@ Mat4 PoseUnder(const Transform* t, const Transform* ancestor) {
     Mat4 pose(1.0f);
     for (; t && t != ancestor; t = t->parent()) pose = LocalPose(*t) * pose;
     return pose;
+}
+
+float LongestAxis(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
 
 // A copy with an id of its own, so a renderer never takes it for the original.
@@ -97,8 +103,27 @@ void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const Mesh> bindMesh,
     unitNormals_ = std::ranges::all_of(bindMesh_->normals(), [](const Vec3& n) {
         return std::abs(glm::dot(n, n) - 1.0f) < 1e-5f;
     });
+    boneSpheres_ = BoneSpheres();
     // Until first skinned, each vertex stands where it was modelled.
     skinned_.assign(bones_.size(), Mat4(1.0f));
+}
+
+std::vector<SkinnedMeshRenderer::Sphere> SkinnedMeshRenderer::BoneSpheres() const {
+    const std::vector<Vec3>& vertices = bindMesh_->vertices();
+    std::vector<Vec3> low(bones_.size(), Vec3(std::numeric_limits<float>::max()));
+    std::vector<Vec3> high(bones_.size(), Vec3(std::numeric_limits<float>::lowest()));
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const auto bone = static_cast<size_t>(vertexBones_[v]);
+        low[bone] = glm::min(low[bone], vertices[v]);
+        high[bone] = glm::max(high[bone], vertices[v]);
+    }
+    // A bone without vertices has no sphere (radius -1).
+    std::vector<Sphere> spheres(bones_.size(), Sphere{Vec3(0.0f), -1.0f});
+    for (size_t b = 0; b < bones_.size(); ++b) {
+        if (low[b].x > high[b].x) continue;
+        spheres[b] = {(low[b] + high[b]) * 0.5f, glm::length(high[b] - low[b]) * 0.5f};
+    }
+    return spheres;
 }
 
 void SkinnedMeshRenderer::PrepareNormalMatrices() const {
@@ -119,8 +144,27 @@ void SkinnedMeshRenderer::PrepareNormalMatrices() const {
 }
 
 void SkinnedMeshRenderer::UpdateSkin() const {
-    if (bones_.empty() || !mesh || mesh->vertexCount() != bindMesh_->vertexCount()) return;
-    bool moved = !skinnedOnce_;
+    if (!Fits()) return;
+    PoseBones();
+    SkinVertices();
+}
+
+bool SkinnedMeshRenderer::PrepareForDrawing(const ClipVolume& inView) const {
+    if (!Fits()) return true;
+    PoseBones();
+    const Mat4 model = transform().localToWorldMatrix();
+    const Vec3 center = Vec3(model * Vec4(posedSphere_.center, 1.0f));
+    if (!inView.Overlaps(center, posedSphere_.radius * LongestAxis(model))) return false;
+    SkinVertices();
+    return true;
+}
+
+bool SkinnedMeshRenderer::Fits() const {
+    return !bones_.empty() && mesh && mesh->vertexCount() == bindMesh_->vertexCount();
+}
+
+void SkinnedMeshRenderer::PoseBones() const {
+    bool moved = false;
     for (size_t i = 0; i < bones_.size(); ++i) {
         const Transform* bone = bones_[i].Get();
         if (!bone) continue;
@@ -130,7 +174,30 @@ void SkinnedMeshRenderer::UpdateSkin() const {
             moved = true;
         }
     }
-    if (!moved) return;
+    if (moved || !skinnedOnce_) {
+        verticesStale_ = true;
+        posedSphere_ = PosedSphere();
+    }
+}
+
+SkinnedMeshRenderer::Sphere SkinnedMeshRenderer::PosedSphere() const {
+    // Each bone's part stays inside its own sphere carried by the bone: their box holds the body.
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (size_t i = 0; i < boneSpheres_.size(); ++i) {
+        const Sphere& part = boneSpheres_[i];
+        if (part.radius < 0.0f) continue;
+        const Vec3 center = Vec3(skinned_[i] * Vec4(part.center, 1.0f));
+        const Vec3 reach(part.radius * LongestAxis(skinned_[i]));
+        low = glm::min(low, center - reach);
+        high = glm::max(high, center + reach);
+    }
+    if (low.x > high.x) return {};
+    return {(low + high) * 0.5f, glm::length(high - low) * 0.5f};
+}
+
+void SkinnedMeshRenderer::SkinVertices() const {
+    if (!verticesStale_) return;
+    verticesStale_ = false;
     skinnedOnce_ = true;
     PrepareNormalMatrices();
     const std::vector<Vec3>& bindVertices = bindMesh_->vertices();

@@ -11,8 +11,10 @@
 // takes them from the bones as they stand). `mesh` becomes this renderer's own copy, the drawn
 // mesh. UpdateSkin() rewrites its positions and normals from the bones' present poses relative
 // to this renderer's object and changes it (bumping its revision) only when a bone moved; the
-// draw list calls it before reading the mesh, so runs that draw nothing never skin. A
-// destroyed bone leaves its vertices where they were last skinned.
+// draw list calls it before reading the mesh, so runs that draw nothing never skin, and a body
+// wholly out of view (told by a sphere round each bone's part, carried by the bone) is not
+// skinned until it comes into view. A destroyed bone leaves its vertices where they were last
+// skinned.
 #include <memory>
 #include <vector>
 
@@ -41,10 +43,23 @@ public:
     // The drawn mesh is derived from the bones, so keeping it up to date is not a change to
     // the renderer itself.
     void UpdateSkin() const;
-    void PrepareForDrawing() const override { UpdateSkin(); }
+    // Poses the bones; skins only when the posed body reaches into view.
+    bool PrepareForDrawing(const ClipVolume& inView) const override;
 
 private:
+    struct Sphere {
+        Vec3 center{0.0f};
+        float radius = 0.0f;
+    };
+
+    bool Fits() const;
     Mat4 BonePose(const Transform& bone) const;
+    // Per bone, a sphere round its vertices as modelled.
+    std::vector<Sphere> BoneSpheres() const;
+    void PoseBones() const;
+    // A sphere round the body as the bones stand, in this renderer's space.
+    Sphere PosedSphere() const;
+    void SkinVertices() const;
     void PrepareNormalMatrices() const;
 
     std::shared_ptr<const Mesh> bindMesh_;
@@ -54,6 +69,9 @@ private:
     // Per bone, the matrix the drawn mesh was last skinned with.
     mutable std::vector<Mat4> skinned_;
     mutable bool skinnedOnce_ = false;
+    mutable bool verticesStale_ = false;
+    std::vector<Sphere> boneSpheres_;
+    mutable Sphere posedSphere_;
     bool unitNormals_ = false;
     // The skin's working buffers, reused frame to frame (the mesh hands its old ones back).
     struct BoneNormal {

@@ -158,6 +158,39 @@ TEST_F(SkinnedMeshRendererTest, SkinsWhenDrawnAndNotBefore) {
     EXPECT_EQ(list.opaque[0].mesh, renderer.mesh.get());
 }
 
+TEST_F(SkinnedMeshRendererTest, ABodyOutOfViewIsNotSkinnedUntilItsPoseReachesIntoView) {
+    auto& eye = scene.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    SkinnedMeshRenderer& renderer = Skin(*root);
+    renderer.SetSharedMaterial(std::make_shared<engine::Material>("Skin"));
+    const auto build = [&] {
+        engine::DrawList list;
+        list.Build(scene, *eye.GetComponent<engine::Camera>(), 320, 240);
+        return list.opaque.size();
+    };
+    // The figure well left of the view.
+    eye.transform().localPosition = {0, 1, -5};
+    root->localPosition = {-7.5f, 0, 0};
+    const uint64_t modelled = renderer.mesh->revision();
+    elbow->localRotation = math::Euler(0, 0, 10);
+    EXPECT_EQ(build(), 0u);
+    EXPECT_EQ(renderer.mesh->revision(), modelled) << "skinned out of view";
+
+    // Stretched, the forearm alone reaches into the view: skinned and drawn.
+    elbow->localPosition = {5, 0, 0};
+    EXPECT_EQ(build(), 1u);
+    EXPECT_NE(renderer.mesh->revision(), modelled);
+    ExpectVerticesFollowBones(renderer);
+
+    // Drawn back out of view, then seen again without a bone moving in between: skinned to the
+    // pose it stands in.
+    elbow->localPosition = {1, 0, 0};
+    EXPECT_EQ(build(), 0u);
+    eye.transform().localPosition = {-7.5f, 1, -5};
+    EXPECT_EQ(build(), 1u);
+    ExpectVerticesFollowBones(renderer);
+}
+
 TEST_F(SkinnedMeshRendererTest, ADestroyedBoneLeavesItsPartWhereItWas) {
     SkinnedMeshRenderer& renderer = Skin(*root);
     elbow->localRotation = math::Euler(0, 0, 90);
