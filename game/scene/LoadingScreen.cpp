@@ -42,19 +42,35 @@ json Kept(const json& object, const char* key, Keep keep) {
     return kept;
 }
 
+// The file's JSON; null when it is malformed or nested deeper than the loader takes (copying
+// such a value would recurse as deep).
+json Read(const std::filesystem::path& file) {
+    struct TooDeep {};
+    std::ifstream in(file, std::ios::binary);
+    try {
+        return json::parse(in, [](int depth, json::parse_event_t, json&) {
+            if (depth > ContentLoader::maxNesting) throw TooDeep{};
+            return true;
+        }, false);
+    } catch (const TooDeep&) {
+        return nullptr;
+    }
+}
+
 // The HUD root with only its canvas and the loading panel, shown; nothing when the file does
 // not hold them.
 std::optional<json> HudLoadingPanel(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const json document = json::parse(in, nullptr, false);
+    const json document = Read(file);
     if (!document.is_object()) return std::nullopt;
-    for (const json& root : Kept(document, "objects", [](const json& o) { return Says(o, "name", HudName); })) {
-        json panels = Kept(root, "children", [](const json& o) { return Says(o, "name", PanelName); });
+    const auto isHud = [](const json& object) { return Says(object, "name", HudName); };
+    const auto isPanel = [](const json& object) { return Says(object, "name", PanelName); };
+    const auto isCanvas = [](const json& component) { return Says(component, "type", "Canvas"); };
+    for (const json& root : Kept(document, "objects", isHud)) {
+        json panels = Kept(root, "children", isPanel);
         if (panels.size() != 1) return std::nullopt;
         panels[0]["active"] = true;
         json hud{{"name", HudName},
-                 {"components", Kept(root, "components",
-                                     [](const json& c) { return Says(c, "type", "Canvas"); })},
+                 {"components", Kept(root, "components", isCanvas)},
                  {"children", std::move(panels)}};
         return json{{"objects", json::array({std::move(hud)})}};
     }
@@ -64,7 +80,8 @@ std::optional<json> HudLoadingPanel(const std::filesystem::path& file) {
 // Sprites are painted as the panel names them; the art kit registers its own set later.
 ContentAssets PaintedSprites() {
     ContentAssets assets;
-    assets.sprite = [painted = std::set<std::string, std::less<>>()](std::string_view name) mutable {
+    std::set<std::string, std::less<>> painted;
+    assets.sprite = [painted](std::string_view name) mutable {
         if (painted.contains(name)) return true;
         auto texture = InterfaceSprites::Paint(name);
         if (!texture) return false;
@@ -78,7 +95,7 @@ ContentAssets PaintedSprites() {
 }  // namespace
 
 void LoadingScreen::Build(engine::Scene& scene) {
-    std::filesystem::path file = SchoolScene::Find(HudFile);
+    const std::filesystem::path file = SchoolScene::Find(HudFile);
     const std::optional<json> panel = file.empty() ? std::nullopt : HudLoadingPanel(file);
     if (!panel) return;
     TemplateLibrary templates;

@@ -16,10 +16,10 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/sdl/GlFrameRenderer.h"
-#include "engine/render/Font.h"
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/Font.h"
 
 namespace engine {
 namespace {
