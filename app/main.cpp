@@ -1,8 +1,9 @@
 // quillmoor: parses the flags, opens the settings store, loads the school and runs the frames,
 // in the window or headless, played by the player or by the bot.
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/sdl/SdlRuntime.h"
+#include "game/art/ArtKit.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/scene/ContentError.h"
+#include "game/scene/LoadingScreen.h"
 #include "game/scene/StartScene.h"
 
 namespace {
@@ -23,6 +26,17 @@ engine::FrameLoop* runningLoop = nullptr;
 
 void OnQuitSignal(int) {
     if (runningLoop) runningLoop->RequestQuit();
+}
+
+// False, with the content's one line on standard error, when the school cannot be built.
+bool LoadStartScene(engine::Scene& scene) {
+    try {
+        scene.Load(game::StartScene());
+        return true;
+    } catch (const game::ContentError& e) {
+        std::fprintf(stderr, "quillmoor: %s\n", e.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -42,12 +56,16 @@ int main(int argc, char** argv) {
                                ? engine::LaunchOptions::DefaultDataDir("quillmoor")
                                : options->dataDir);
 
+    std::future<const game::ArtKit&> artKit;
     engine::Scene scene;
-    try {
-        scene.Load(game::StartScene());
-    } catch (const game::ContentError& e) {
-        std::fprintf(stderr, "quillmoor: %s\n", e.what());
-        return 2;
+    if (options->headless) {
+        // Tests and the bot read the whole school from the first frame.
+        if (!LoadStartScene(scene)) return 2;
+    } else {
+        // The window opens on the loading screen while the art kit is made on a worker
+        // thread; the school is built behind that picture.
+        artKit = std::async(std::launch::async, &game::ArtKit::Get);
+        scene.Load(&game::LoadingScreen::Build);
     }
     engine::FrameLoop loop(scene);
     runningLoop = &loop;
@@ -76,6 +94,7 @@ int main(int argc, char** argv) {
         window.height = options->height;
         window.frames = options->frames;
         window.screenshot = options->screenshot;
+        window.prepare = [&scene] { return LoadStartScene(scene); };
         status = engine::SdlRuntime::Run(scene, loop, window);
     }
     runningLoop = nullptr;

@@ -18,15 +18,16 @@ int TeacherSlot(int index) { return index == ArtKit::femaleTeacherIndex ? 0 : 1;
 
 ArtKit::ArtKit() {
     // The parts do not depend on each other: pictures and sounds are made on other threads
-    // while this one makes the meshes, figures and rigs.
+    // while this one makes the meshes, figures and rigs. The boards are painted one after
+    // another on one of them, as each holds a large working painting while it is made.
     auto sounds = std::async(std::launch::async, SoundSet::Make);
     auto faces = std::async(std::launch::async, FaceSet::Make);
     auto sprites = std::async(std::launch::async, InterfaceSprites::Make);
     auto worksheetSprites = std::async(std::launch::async, WorksheetSprites::Make);
-    auto femaleBoards =
-        std::async(std::launch::async, BlackboardPictures::Materials, femaleTeacherIndex);
-    auto maleBoards =
-        std::async(std::launch::async, BlackboardPictures::Materials, maleTeacherIndex);
+    auto boards = std::async(std::launch::async, [] {
+        return std::vector{BlackboardPictures::Materials(femaleTeacherIndex),
+                           BlackboardPictures::Materials(maleTeacherIndex)};
+    });
     meshes_ = MeshSet::Make();
     teachers_.push_back(HumanoidModel::Make(std::string(TeacherNames[0]),
                                             HumanoidProportions::FemaleTeacher(),
@@ -48,7 +49,7 @@ ArtKit::ArtKit() {
     sprites_ = sprites.get();
     for (auto& sprite : worksheetSprites.get()) sprites_.push_back(std::move(sprite));
     sounds_ = sounds.get();
-    blackboards_ = {femaleBoards.get(), maleBoards.get()};
+    blackboards_ = boards.get();
 }
 
 const ArtKit& ArtKit::Get() {

@@ -265,7 +265,7 @@ std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int var
 
 std::vector<std::shared_ptr<engine::Material>> BlackboardPictures::Materials(int teacher) {
     // One after another: each picture holds its full-size float painting while it is made,
-    // and the kit already paints each teacher's boards on a thread of their own.
+    // and the kit already paints the boards on a thread of their own.
     std::vector<std::shared_ptr<engine::Material>> made;
     for (int variant = 0; variant < perTeacher; ++variant) {
         made.push_back(std::make_shared<engine::Material>(Name(teacher, variant), Color{1.0f},

@@ -262,16 +262,25 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
     };
 }
 
+std::shared_ptr<engine::Texture2D> Painted(std::string_view name, const Painting& paint) {
+    Picture picture(InterfaceSprites::size, InterfaceSprites::size);
+    paint(picture);
+    return picture.ToTexture(std::string(name));
+}
+
 }  // namespace
 
 std::vector<InterfaceSprites::Sprite> InterfaceSprites::Make() {
     std::vector<Sprite> sprites;
-    for (const auto& [name, paint] : Paintings()) {
-        Picture picture(size, size);
-        paint(picture);
-        sprites.emplace_back(name, picture.ToTexture(std::string(name)));
-    }
+    for (const auto& [name, paint] : Paintings()) sprites.emplace_back(name, Painted(name, paint));
     return sprites;
+}
+
+std::shared_ptr<engine::Texture2D> InterfaceSprites::Paint(std::string_view name) {
+    for (const auto& [painted, paint] : Paintings()) {
+        if (painted == name) return Painted(painted, paint);
+    }
+    return nullptr;
 }
 
 void InterfaceSprites::Register(const std::vector<Sprite>& sprites) {

@@ -18,6 +18,9 @@ public:
 
     // Every sprite of SpriteNames::all, in that order.
     static std::vector<Sprite> Make();
+    // The one sprite named `name` (a loading screen's, before the rest are made); nothing when
+    // no sprite has that name.
+    static std::shared_ptr<engine::Texture2D> Paint(std::string_view name);
     static void Register(const std::vector<Sprite>& sprites);
 };
 

@@ -16,9 +16,14 @@ GlFrameRenderer::GlFrameRenderer() = default;
 GlFrameRenderer::~GlFrameRenderer() = default;
 
 std::unique_ptr<GlFrameRenderer> GlFrameRenderer::Create(std::string& error) {
+    return Create(Font::Load(Font::DefaultFontFile(), error), error);
+}
+
+std::unique_ptr<GlFrameRenderer> GlFrameRenderer::Create(std::unique_ptr<Font> font,
+                                                         std::string& error) {
+    if (!font) return nullptr;  // Font::Load has said why
     std::unique_ptr<GlFrameRenderer> frame(new GlFrameRenderer());
-    frame->font_ = Font::Load(Font::DefaultFontFile(), error);
-    if (!frame->font_) return nullptr;
+    frame->font_ = std::move(font);
     frame->textures_ = std::make_unique<GlTextureCache>();
     frame->world_ = GlRenderer::Create(*frame->textures_, error);
     if (!frame->world_) return nullptr;

@@ -20,6 +20,8 @@ class GlFrameRenderer {
 public:
     // Nothing, with one line in `error`, when the font or a shader cannot be had.
     static std::unique_ptr<GlFrameRenderer> Create(std::string& error);
+    // The same with the font already baked (while the window opened).
+    static std::unique_ptr<GlFrameRenderer> Create(std::unique_ptr<Font> font, std::string& error);
     ~GlFrameRenderer();
 
     void DrawFrame(const Scene& scene, int width, int height);

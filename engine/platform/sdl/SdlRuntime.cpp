@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -18,6 +19,7 @@
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/Font.h"
 
 namespace engine {
 namespace {
@@ -46,24 +48,47 @@ void Resume(SdlMixer* mixer, bool& paused, uint64_t& lastCounter) {
 }
 
 // What building the scene freed (its working pictures and buffers) goes back to the system
-// before the window's buffers and the uploaded textures are made, so it does not add to them.
+// before the uploaded textures are made (and the window's buffers, when the scene came first),
+// so it does not add to them.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
 }
 
+// Start-up is timed to the first presented frame from outside (see bench/).
+void Present(SdlWindow& window, bool& presented) {
+    window.Swap();
+    if (!presented) Log::Info("First frame presented");
+    presented = true;
+}
+
 }  // namespace
 
 int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
-    ReturnFreedMemory();
+    if (!options.prepare) ReturnFreedMemory();
     SdlEventPump::Configure();
+    // The font is baked while the window and its context open.
+    std::string fontError;
+    auto font = std::async(std::launch::async, [&fontError] {
+        return Font::Load(Font::DefaultFontFile(), fontError);
+    });
     std::string error;
     auto window = SdlWindow::Create("Quillmoor", options.width, options.height, error);
     if (!window) return Fail(error);
-    auto renderer = GlFrameRenderer::Create(error);
+    std::unique_ptr<Font> baked = font.get();
+    if (!baked) return Fail(fontError);
+    auto renderer = GlFrameRenderer::Create(std::move(baked), error);
     if (!renderer) return Fail(error);
     Screen::SetSize(window->width(), window->height());
+
+    bool presented = false;
+    if (options.prepare) {
+        renderer->DrawFrame(scene, window->width(), window->height());
+        Present(*window, presented);
+        if (!options.prepare()) return 2;
+        ReturnFreedMemory();
+    }
 
     auto mixer = SdlMixer::Open();
     SdlMixer* sound = mixer.get();
@@ -98,9 +123,7 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
                             window->ReadPixels(), error)) {
             Log::Error("Screenshot failed: " + error);
         }
-        window->Swap();
-        // Start-up is timed to here from outside (see bench/).
-        if (frame == 0) Log::Info("First frame presented");
+        Present(*window, presented);
     }
 
     Settings::Save();
