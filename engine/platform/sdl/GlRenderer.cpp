@@ -49,8 +49,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextureCache& textures, std::st
 }
 
 bool GlRenderer::Init(std::string& error) {
-    world_ = GlProgram::Create(shaders::WorldVertex, shaders::WorldFragment, error);
-    if (world_) sky_ = GlProgram::Create(shaders::SkyVertex, shaders::SkyFragment, error);
+    for (const bool textured : {false, true}) {
+        auto& program = textured ? worldTextured_ : world_;
+        program = GlProgram::Create(shaders::WorldSource(shaders::WorldVertex, textured).c_str(),
+                                    shaders::WorldSource(shaders::WorldFragment, textured).c_str(),
+                                    error);
+        if (!program) return false;
+    }
+    sky_ = GlProgram::Create(shaders::SkyVertex, shaders::SkyFragment, error);
     if (sky_) particles_ = GlProgram::Create(shaders::ParticleVertex, shaders::ParticleFragment, error);
     if (particles_) shadow_ = GlProgram::Create(shaders::ShadowVertex, shaders::ShadowFragment, error);
     if (!shadow_) return false;
@@ -206,6 +212,10 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
+    // The outermost texels stay clear: the world samples the map clamped to its edge, so all
+    // that lies beyond the square reads them and is lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, ShadowMapSize - 2, ShadowMapSize - 2);
     shadow_->Use();
     glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
@@ -214,6 +224,7 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
         BindBatch(batch);
         DrawBatchElements(batch);
     }
+    glDisable(GL_SCISSOR_TEST);
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -258,34 +269,42 @@ void GlRenderer::DrawSky(const DrawList& list) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void GlRenderer::SetWorldUniforms(GlProgram& program, const DrawList& list) {
+    const RenderSettings& look = RenderSettings::current();
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.projection * list.view));
+    SetVec3(program.Uniform("uToLight"), list.toLight);
+    SetVec3(program.Uniform("uLightColor"), Vec3(list.lightColor));
+    SetVec3(program.Uniform("uAmbientSky"), Vec3(look.ambientSky));
+    SetVec3(program.Uniform("uAmbientGround"), Vec3(look.ambientGround));
+    SetVec3(program.Uniform("uFogColor"), Vec3(look.skyHorizon));
+    glUniform2f(program.Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
+                look.fog ? look.fogEnd : 0.0f);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glUniform1i(program.Uniform("uShadowMap"), 1);
+    glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix_));
+}
+
 void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches) {
     if (batches.empty()) return;
-    const RenderSettings& look = RenderSettings::current();
-    world_->Use();
-    glUniformMatrix4fv(world_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(list.projection * list.view));
-    SetVec3(world_->Uniform("uToLight"), list.toLight);
-    SetVec3(world_->Uniform("uLightColor"), Vec3(list.lightColor));
-    SetVec3(world_->Uniform("uAmbientSky"), Vec3(look.ambientSky));
-    SetVec3(world_->Uniform("uAmbientGround"), Vec3(look.ambientGround));
-    SetVec3(world_->Uniform("uFogColor"), Vec3(look.skyHorizon));
-    glUniform2f(world_->Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
-                look.fog ? look.fogEnd : 0.0f);
-    glUniform1i(world_->Uniform("uTexture"), 0);
-    glUniform1i(world_->Uniform("uShadowMap"), 1);
-    glUniformMatrix4fv(world_->Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    SetWorldUniforms(*worldTextured_, list);
+    SetWorldUniforms(*world_, list);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
     const Texture2D* bound = nullptr;
-    bool anyBound = false;
+    bool plain = true;
     for (const DrawList::Batch& batch : batches) {
         BindBatch(batch);
-        if (!anyBound || batch.texture != bound) {
-            textures_.Bind(batch.texture);
-            glUniform1i(world_->Uniform("uTextured"), batch.texture != nullptr);
+        if (batch.texture != bound) {
+            if (batch.texture) textures_.Bind(batch.texture);
             bound = batch.texture;
-            anyBound = true;
+        }
+        if ((batch.texture == nullptr) != plain) {
+            plain = batch.texture == nullptr;
+            (plain ? world_ : worldTextured_)->Use();
         }
         DrawBatchElements(batch);
     }

@@ -45,13 +45,14 @@ private:
     GlMesh& Upload(const Mesh& mesh);
     void DrawShadowMap(const DrawList& list);
     void DrawSky(const DrawList& list);
+    void SetWorldUniforms(GlProgram& program, const DrawList& list);
     void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches);
     // Binds the mesh's vertices and points the instance attributes at the batch's instances.
     void BindBatch(const DrawList::Batch& batch);
     static void DrawBatchElements(const DrawList::Batch& batch);
     void DrawParticles(const DrawList& list);
 
-    std::unique_ptr<GlProgram> world_, sky_, particles_, shadow_;
+    std::unique_ptr<GlProgram> world_, worldTextured_, sky_, particles_, shadow_;
     GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
     Mat4 shadowMatrix_{1.0f};
     GlTextureCache& textures_;
