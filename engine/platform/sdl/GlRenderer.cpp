@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/GlRenderer.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
@@ -61,27 +62,7 @@ bool GlRenderer::Init(std::string& error) {
     if (particles_) shadow_ = GlProgram::Create(shaders::ShadowVertex, shaders::ShadowFragment, error);
     if (!shadow_) return false;
 
-    glGenTextures(1, &shadowMap_);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        error = "the shadow map's framebuffer is incomplete";
-        return false;
-    }
+    if (!CreateDepthMap(stillMap_, error) || !CreateDepthMap(shadowMap_, error)) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyArray_);
@@ -104,14 +85,41 @@ bool GlRenderer::Init(std::string& error) {
     return true;
 }
 
+bool GlRenderer::CreateDepthMap(DepthMap& map, std::string& error) {
+    glGenTextures(1, &map.texture);
+    glBindTexture(GL_TEXTURE_2D, map.texture);
+    // 16 bits hold the sun's box to about 2 mm, well inside the shadow bias, and make the copy
+    // of the still map half the size.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &map.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) error = "the shadow map's framebuffer is incomplete";
+    return complete;
+}
+
 GlRenderer::~GlRenderer() {
     for (auto& [id, mesh] : meshes_) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
     }
-    glDeleteFramebuffers(1, &shadowFramebuffer_);
-    glDeleteTextures(1, &shadowMap_);
+    for (DepthMap* map : {&stillMap_, &shadowMap_}) {
+        glDeleteFramebuffers(1, &map->framebuffer);
+        glDeleteTextures(1, &map->texture);
+    }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &particleBuffer_);
     glDeleteVertexArrays(1, &particleArray_);
@@ -195,15 +203,38 @@ void GlRenderer::Draw(const DrawList& list) {
 }
 
 void GlRenderer::DrawShadowMap(const DrawList& list) {
-    const Mat4& lightViewProjection = list.shadowViewProjection;
     // From clip space to the map's texture coordinates and depth.
     shadowMatrix_ = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f)) *
-                    lightViewProjection;
+                    list.shadowViewProjection;
+    // The clear and the copy cover the whole map.
+    glDisable(GL_SCISSOR_TEST);
+    if (list.stillShadowRevision != drawnStillRevision_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, stillMap_.framebuffer);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(list, true);
+        drawnStillRevision_ = list.stillShadowRevision;
+    }
+    sampledMap_ = stillMap_.texture;
+    const bool moving = std::any_of(list.opaque.begin(), list.opaque.end(), [](const auto& batch) {
+        return batch.castsShadows && !batch.stillCaster;
+    });
+    if (moving) {
+        // The moving casters over a copy of the still ones.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap_.framebuffer);
+        glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer);
+        DrawCasters(list, false);
+        sampledMap_ = shadowMap_.texture;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+void GlRenderer::DrawCasters(const DrawList& list, bool still) {
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -218,15 +249,14 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
     glScissor(1, 1, ShadowMapSize - 2, ShadowMapSize - 2);
     shadow_->Use();
     glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
+                       glm::value_ptr(list.shadowViewProjection));
     for (const DrawList::Batch& batch : list.opaque) {
-        if (!batch.castsShadows) continue;
+        if (!batch.castsShadows || batch.stillCaster != still) continue;
         BindBatch(batch);
         DrawBatchElements(batch);
     }
     glDisable(GL_SCISSOR_TEST);
     glCullFace(GL_BACK);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::BindBatch(const DrawList::Batch& batch) {
@@ -292,7 +322,7 @@ void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::B
     SetWorldUniforms(*worldTextured_, list);
     SetWorldUniforms(*world_, list);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, sampledMap_);
 
     const Texture2D* bound = nullptr;
     bool plain = true;

@@ -2,7 +2,8 @@
 // GlRenderer: draws a DrawList with OpenGL ES 3.0 into the current context.
 //
 // First the sun's depth map (the opaque batches that cast shadows, seen from the sun, over a
-// square around where the camera looks), then the opaque batches (one instanced draw each,
+// square around where the camera looks: the still casters' map kept from frame to frame, the
+// moving casters drawn over a copy of it), then the opaque batches (one instanced draw each,
 // near to far) shaded with soft shadows, the sky where nothing covers it, the see-through
 // batches far to near, and the particles added on top. Meshes and textures are uploaded the
 // first time they are drawn and again only when their revision moves on; a mesh not drawn for
@@ -35,6 +36,9 @@ public:
     void EndFrame();
 
 private:
+    struct DepthMap {
+        GLuint texture = 0, framebuffer = 0;
+    };
     struct GlMesh {
         GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         uint64_t revision = 0;
@@ -43,7 +47,10 @@ private:
     explicit GlRenderer(GlTextureCache& textures) : textures_(textures) {}
     bool Init(std::string& error);
     GlMesh& Upload(const Mesh& mesh);
+    static bool CreateDepthMap(DepthMap& map, std::string& error);
     void DrawShadowMap(const DrawList& list);
+    // The casting batches that are still (or those that are not) into the bound map.
+    void DrawCasters(const DrawList& list, bool still);
     void DrawSky(const DrawList& list);
     void SetWorldUniforms(GlProgram& program, const DrawList& list);
     void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches);
@@ -53,7 +60,11 @@ private:
     void DrawParticles(const DrawList& list);
 
     std::unique_ptr<GlProgram> world_, worldTextured_, sky_, particles_, shadow_;
-    GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
+    // The still casters' map, kept while the list's stillShadowRevision stays, and the map the
+    // world samples when casters move: a copy of it with the moving ones drawn over.
+    DepthMap stillMap_, shadowMap_;
+    uint64_t drawnStillRevision_ = 0;
+    GLuint sampledMap_ = 0;
     Mat4 shadowMatrix_{1.0f};
     GlTextureCache& textures_;
     std::unordered_map<uint64_t, GlMesh> meshes_;
