@@ -113,29 +113,30 @@ void main() {}
 )";
 
 // The sky: a gradient by the height of the view direction, behind everything. The far plane's
-// point is linear across the screen in homogeneous form, so the corners work it out and each
-// pixel only divides and normalises.
+// point, and so the direction to it from the eye, is linear across the screen in homogeneous
+// form, so the corners work the direction out (scaled by w, whose sign they take off) and each
+// pixel only normalises it.
 inline constexpr const char* SkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
-out vec4 vFar;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vec2 ndc = corner * 2.0 - 1.0;
-    vFar = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vDirection = (far.xyz - uCameraPosition * far.w) * sign(far.w);
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* SkyFragment = R"(#version 300 es
 precision highp float;
-in vec4 vFar;
-uniform vec3 uCameraPosition;
+in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
 void main() {
-    vec3 direction = normalize(vFar.xyz / vFar.w - uCameraPosition);
-    float up = clamp(direction.y * 1.6, 0.0, 1.0);
+    float up = clamp(normalize(vDirection).y * 1.6, 0.0, 1.0);
     fragColor = vec4(mix(uSkyHorizon, uSkyTop, sqrt(up)), 1.0);
 }
 )";
