@@ -12,24 +12,30 @@
 namespace engine {
 namespace {
 
-struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
-    uint8_t color[4];
-};
-
 // What has not been drawn for this many frames is let go.
 constexpr int64_t KeepFrames = 300;
 constexpr int ShadowMapSize = DrawList::ShadowMapSize;
 
 void SetVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 
-std::vector<Vertex> Interleave(const Mesh& mesh) {
+}  // namespace
+
+struct GlRenderer::Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    uint8_t color[4];
+};
+
+namespace {
+
+// Into `vertices`, whose storage is kept from one upload to the next: skinned bodies are
+// uploaded again each frame they move.
+void Interleave(const Mesh& mesh, std::vector<GlRenderer::Vertex>& vertices) {
     const auto& positions = mesh.vertices();
-    std::vector<Vertex> vertices(positions.size());
+    vertices.resize(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
-        Vertex& v = vertices[i];
+        GlRenderer::Vertex& v = vertices[i];
         v.position = positions[i];
         v.normal = i < mesh.normals().size() ? mesh.normals()[i] : math::Up;
         v.uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
@@ -38,10 +44,11 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
             v.color[k] = static_cast<uint8_t>(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     }
-    return vertices;
 }
 
 }  // namespace
+
+GlRenderer::GlRenderer(GlTextureCache& textures) : textures_(textures) {}
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextureCache& textures, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(textures));
@@ -158,9 +165,9 @@ GlRenderer::GlMesh& GlRenderer::Upload(const Mesh& mesh) {
         glBindVertexArray(gl.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gl.vertexBuffer);
     }
-    const std::vector<Vertex> vertices = Interleave(mesh);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    Interleave(mesh, staging_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Vertex)),
+                 staging_.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
                  mesh.indices().data(), GL_STATIC_DRAW);

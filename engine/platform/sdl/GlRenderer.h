@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/GlProgram.h"
 #include "engine/platform/sdl/GlQuadIndices.h"
@@ -32,6 +33,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Draw(const DrawList& list);
+    // A mesh vertex as uploaded.
+    struct Vertex;
     // Lets go of meshes unused for a while; once a frame, after drawing.
     void EndFrame();
 
@@ -44,7 +47,7 @@ private:
         uint64_t revision = 0;
         int64_t lastUsed = 0;
     };
-    explicit GlRenderer(GlTextureCache& textures) : textures_(textures) {}
+    explicit GlRenderer(GlTextureCache& textures);
     bool Init(std::string& error);
     GlMesh& Upload(const Mesh& mesh);
     static bool CreateDepthMap(DepthMap& map, std::string& error);
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<GlQuadIndices> particleIndices_;
     GLuint emptyArray_ = 0;
     int64_t frame_ = 0;
+    std::vector<Vertex> staging_;  // the vertices of the mesh being uploaded
 };
 
 }  // namespace engine
