@@ -90,14 +90,15 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
 }
 
 void DrawList::FrameShadowMap() {
-    // Snapped to whole texels, so that shadow edges do not crawl as the camera moves.
+    // Snapped to whole texels, so that shadow edges do not crawl as the camera moves, and to
+    // steps of many, so that the still casters' map stands while the camera walks a little.
     const Vec3 forward = Vec3(glm::inverse(view)[2]);
     const Vec3 focus = cameraPosition + forward * (ShadowRadius * 0.7f);
     const Vec3 up = std::abs(toLight.y) > 0.99f ? math::Forward : math::Up;
     const Mat4 lightView = glm::lookAtLH(Vec3(0.0f), -toLight, up);
-    const float texel = 2.0f * ShadowRadius / ShadowMapSize;
+    const float step = ShadowStepTexels * 2.0f * ShadowRadius / ShadowMapSize;
     Vec3 center = Vec3(lightView * Vec4(focus, 1.0f));
-    center = glm::floor(center / texel) * texel;
+    center = glm::floor(center / step) * step;
     const Mat4 box = glm::orthoLH_NO(center.x - ShadowRadius, center.x + ShadowRadius,
                                      center.y - ShadowRadius, center.y + ShadowRadius,
                                      center.z - 60.0f, center.z + 60.0f);

@@ -62,6 +62,10 @@ public:
     // sun's view of that square (centred a little ahead of the camera) as a view-projection.
     static constexpr int ShadowMapSize = 1024;
     static constexpr float ShadowRadius = 14.0f;
+    // The square moves in steps of this many texels (under a metre): its edge lies well
+    // beyond the camera's feet, so no step shows, and the still casters' map is drawn again
+    // only when the camera has gone that far.
+    static constexpr int ShadowStepTexels = 32;
     Mat4 shadowViewProjection{1.0f};
     // How long a caster keeps still before it joins the still casters' map: long enough that
     // something that rests only now and then does not have that map redrawn each time.

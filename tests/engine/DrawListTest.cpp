@@ -171,6 +171,21 @@ TEST_F(StillShadowTest, TheStillMapIsDrawnAgainWhenWhatItHoldsChanges) {
     }
 }
 
+// The camera walking twenty texels keeps the map, or has it drawn once, not at every texel:
+// the sun's square moves in steps.
+TEST_F(StillShadowTest, TheStillMapStandsWhileTheCameraWalksALittle) {
+    Settle();
+    const float texel = 2.0f * DrawList::ShadowRadius / DrawList::ShadowMapSize;
+    int redrawn = 0;
+    for (int i = 0; i < 10; ++i) {
+        const uint64_t revision = list.stillShadowRevision;
+        camera->transform().localPosition.x += 2.0f * texel;
+        Frame();
+        redrawn += list.stillShadowRevision != revision;
+    }
+    EXPECT_LE(redrawn, 1);
+}
+
 // A caster that moves every frame is drawn over the still map each frame and never redraws
 // it; once it stops it joins the map, which is then drawn once more.
 TEST_F(StillShadowTest, AMovingCasterStaysOutOfTheStillMapUntilItRests) {
