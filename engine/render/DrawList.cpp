@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
@@ -14,14 +16,27 @@
 
 namespace engine {
 
-std::tuple<const Mesh*, int, const Texture2D*, bool> DrawList::BatchKey(const Item& item) {
-    return {item.mesh, item.subMesh, item.texture, item.castsShadows};
+std::tuple<const Mesh*, int, const Texture2D*, bool, bool> DrawList::BatchKey(const Item& item) {
+    return {item.mesh, item.subMesh, item.texture, item.castsShadows, item.stillCaster};
 }
 
 namespace {
 
 bool IsSeeThrough(const Material& material) {
     return material.transparent || material.color.a < 0.999f;
+}
+
+// Every draw list's still maps get numbers of their own, so a renderer given two lists in turn
+// never takes one's map for the other's.
+uint64_t NextStillShadowRevision() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+// Poses in their renderers' order.
+template <typename Pose>
+bool ByRenderer(const Pose& a, const Pose& b) {
+    return std::less<const MeshRenderer*>()(a.renderer, b.renderer);
 }
 
 }  // namespace
@@ -51,7 +66,12 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
         lightColor = Color(0.0f);
     }
     FrameShadowMap();
+    tracks_.clear();
     Collect(scene, camera);
+    std::sort(tracks_.begin(), tracks_.end(),
+              [](const Track& a, const Track& b) { return ByRenderer(a.pose, b.pose); });
+    std::swap(tracks_, lastTracks_);
+    MarkStillCasters();
     // Equal meshes and textures side by side, each run near to far; then the runs near to far.
     std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
         return std::make_tuple(BatchKey(a), a.depth, a.order) <
@@ -70,14 +90,15 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
 }
 
 void DrawList::FrameShadowMap() {
-    // Snapped to whole texels, so that shadow edges do not crawl as the camera moves.
+    // Snapped to whole texels, so that shadow edges do not crawl as the camera moves, and to
+    // steps of many, so that the still casters' map stands while the camera walks a little.
     const Vec3 forward = Vec3(glm::inverse(view)[2]);
     const Vec3 focus = cameraPosition + forward * (ShadowRadius * 0.7f);
     const Vec3 up = std::abs(toLight.y) > 0.99f ? math::Forward : math::Up;
     const Mat4 lightView = glm::lookAtLH(Vec3(0.0f), -toLight, up);
-    const float texel = 2.0f * ShadowRadius / ShadowMapSize;
+    const float step = ShadowStepTexels * 2.0f * ShadowRadius / ShadowMapSize;
     Vec3 center = Vec3(lightView * Vec4(focus, 1.0f));
-    center = glm::floor(center / texel) * texel;
+    center = glm::floor(center / step) * step;
     const Mat4 box = glm::orthoLH_NO(center.x - ShadowRadius, center.x + ShadowRadius,
                                      center.y - ShadowRadius, center.y + ShadowRadius,
                                      center.z - 60.0f, center.z + 60.0f);
@@ -119,6 +140,9 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inVie
     const auto& slots = renderer.sharedMaterials();
     if (!mesh || mesh->indices().empty() || slots.empty()) return;
     const Mat4 model = renderer.transform().localToWorldMatrix();
+    const Pose pose{&renderer, mesh->id(), mesh->revision(), model};
+    // Tracked whether seen or not, so what turns into view has its history.
+    const int stillFrames = renderer.castShadows ? TrackPose(pose) : 0;
     const Bounds& bounds = mesh->bounds();
     const Vec3 center = Vec3(model * Vec4(bounds.center, 1.0f));
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
@@ -136,8 +160,47 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inVie
         if (!material) continue;
         std::vector<Item>& items = IsSeeThrough(*material) ? transparentItems_ : opaqueItems_;
         items.push_back({mesh, i, material->mainTexture.get(), model, material->color, depth, casts,
-                         static_cast<int>(items.size())});
+                         static_cast<int>(items.size()), pose, stillFrames});
     }
+}
+
+int DrawList::TrackPose(const Pose& pose) {
+    const auto last = std::lower_bound(
+        lastTracks_.begin(), lastTracks_.end(), pose,
+        [](const Track& track, const Pose& p) { return ByRenderer(track.pose, p); });
+    const bool kept = last != lastTracks_.end() && last->pose == pose;
+    const int stillFrames = kept ? std::min(last->stillFrames + 1, StillFrames) : 0;
+    tracks_.push_back({pose, stillFrames});
+    return stillFrames;
+}
+
+void DrawList::MarkStillCasters() {
+    const auto byCaster = [](const StillCaster& a, const StillCaster& b) {
+        return ByRenderer(a.pose, b.pose) ||
+               (a.pose.renderer == b.pose.renderer && a.subMesh < b.subMesh);
+    };
+    // The map stands while every caster in it is still there as it was drawn, and no other
+    // caster has come to rest since.
+    size_t kept = 0;
+    bool resting = false;
+    for (Item& item : opaqueItems_) {
+        if (!item.castsShadows) continue;
+        const StillCaster caster{item.pose, item.subMesh};
+        const auto found = std::lower_bound(stillCasters_.begin(), stillCasters_.end(), caster,
+                                            byCaster);
+        item.stillCaster = found != stillCasters_.end() && *found == caster;
+        kept += item.stillCaster;
+        resting = resting || (!item.stillCaster && item.stillFrames >= StillFrames);
+    }
+    if (kept == stillCasters_.size() && !resting && stillBox_ == shadowViewProjection) return;
+    stillCasters_.clear();
+    for (Item& item : opaqueItems_) {
+        item.stillCaster = item.castsShadows && item.stillFrames >= StillFrames;
+        if (item.stillCaster) stillCasters_.push_back({item.pose, item.subMesh});
+    }
+    std::sort(stillCasters_.begin(), stillCasters_.end(), byCaster);
+    stillBox_ = shadowViewProjection;
+    stillShadowRevision = NextStillShadowRevision();
 }
 
 void DrawList::AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up) {
@@ -156,10 +219,10 @@ void DrawList::Group(const std::vector<Item>& items, std::vector<Batch>& batches
     for (const Item& item : items) {
         const Batch* last = batches.empty() ? nullptr : &batches.back();
         if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture,
-                                                       last->castsShadows)) {
+                                                       last->castsShadows, last->stillCaster)) {
             batches.push_back({item.mesh, item.subMesh, item.texture,
                                static_cast<int>(instances.size()), 0, item.castsShadows,
-                               item.depth});
+                               item.stillCaster, item.depth});
         }
         instances.push_back({item.model, item.color});
         ++batches.back().instanceCount;

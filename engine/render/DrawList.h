@@ -41,6 +41,7 @@ public:
         int firstInstance = 0;
         int instanceCount = 0;
         bool castsShadows = true;
+        bool stillCaster = false;  // in the still casters' depth map (casts, and has kept still)
         float depth = 0.0f;  // from the camera to its first instance's centre (opaque: the nearest)
     };
     struct ParticleVertex {
@@ -61,7 +62,17 @@ public:
     // sun's view of that square (centred a little ahead of the camera) as a view-projection.
     static constexpr int ShadowMapSize = 1024;
     static constexpr float ShadowRadius = 14.0f;
+    // The square moves in steps of this many texels (under a metre): its edge lies well
+    // beyond the camera's feet, so no step shows, and the still casters' map is drawn again
+    // only when the camera has gone that far.
+    static constexpr int ShadowStepTexels = 32;
     Mat4 shadowViewProjection{1.0f};
+    // How long a caster keeps still before it joins the still casters' map: long enough that
+    // something that rests only now and then does not have that map redrawn each time.
+    static constexpr int StillFrames = 30;
+    // Names the still casters' map as it stands; a new number, unique across draw lists,
+    // whenever it has to be drawn again.
+    uint64_t stillShadowRevision = 0;
     std::vector<Batch> opaque;
     std::vector<Batch> transparent;
     std::vector<Instance> instances;
@@ -72,6 +83,23 @@ public:
     void Clear();
 
 private:
+    // What a caster puts into the sun's depth map: its renderer, its mesh's shape and its place.
+    struct Pose {
+        const MeshRenderer* renderer = nullptr;
+        uint64_t mesh = 0;
+        uint64_t revision = 0;
+        Mat4 model{1.0f};
+        bool operator==(const Pose& other) const = default;
+    };
+    struct Track {
+        Pose pose;
+        int stillFrames = 0;  // frames since the pose last changed
+    };
+    struct StillCaster {
+        Pose pose;
+        int subMesh = 0;
+        bool operator==(const StillCaster& other) const = default;
+    };
     struct Item {
         const Mesh* mesh;
         int subMesh;
@@ -81,6 +109,9 @@ private:
         float depth;
         bool castsShadows;
         int order;  // its place in its list, so sorts keep ties as they came without a buffer
+        Pose pose;
+        int stillFrames;
+        bool stillCaster = false;
     };
 
     void FrameShadowMap();
@@ -88,12 +119,20 @@ private:
     void AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
                      const ClipVolume& inSunBox);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
+    // Frames the renderer's pose has kept still, from the last frame's tracks.
+    int TrackPose(const Pose& pose);
+    void MarkStillCasters();
     void Group(const std::vector<Item>& items, std::vector<Batch>& batches);
-    static std::tuple<const Mesh*, int, const Texture2D*, bool> BatchKey(const Item& item);
+    static std::tuple<const Mesh*, int, const Texture2D*, bool, bool> BatchKey(const Item& item);
 
     std::vector<Item> opaqueItems_;
     std::vector<Item> transparentItems_;
     std::vector<const Transform*> stack_;
+    // Every casting renderer's pose, this frame's in the order met and last frame's by renderer.
+    std::vector<Track> tracks_, lastTracks_;
+    // What the still casters' map holds, in order, and the sun's square it was drawn in.
+    std::vector<StillCaster> stillCasters_;
+    Mat4 stillBox_{0.0f};
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -97,6 +99,113 @@ TEST_F(DrawListTest, WhatCastsNoShadowIsBatchedApartAndMarked) {
     }
     EXPECT_EQ(casting, (std::vector<float>{4.0f, 6.0f}));
     EXPECT_EQ(left, (std::vector<float>{5.0f, beyond}));
+}
+
+// The still casters' map: who is in it, and when it has to be drawn again.
+class StillShadowTest : public DrawListTest {
+protected:
+    void SetUp() override {
+        DrawListTest::SetUp();
+        desk = &Place(box, 4.0f);
+        chair = &Place(box, 6.0f);
+    }
+
+    void Frame() { list.Build(scene, *camera, 320, 240); }
+    // Long enough for whatever stopped moving to join the still map.
+    void Settle() {
+        for (int i = 0; i <= DrawList::StillFrames; ++i) Frame();
+    }
+    // The casting instances at `distance`, still or moving.
+    bool StillAt(float distance) {
+        for (const DrawList::Batch& batch : list.opaque) {
+            for (int i = 0; i < batch.instanceCount; ++i) {
+                if (Distance(list, batch.firstInstance + i) == distance && batch.castsShadows) {
+                    return batch.stillCaster;
+                }
+            }
+        }
+        ADD_FAILURE() << "no caster at " << distance;
+        return false;
+    }
+
+    std::shared_ptr<Mesh> box = Triangle("Box");
+    engine::MeshRenderer* desk = nullptr;
+    engine::MeshRenderer* chair = nullptr;
+    DrawList list;
+};
+
+TEST_F(StillShadowTest, CastersJoinTheStillMapOnceTheyHaveKeptStillAndItStandsWhileNothingMoves) {
+    Frame();
+    EXPECT_FALSE(StillAt(4.0f)) << "nothing is known to be still on the first frame";
+    for (int i = 1; i < DrawList::StillFrames; ++i) Frame();
+    EXPECT_FALSE(StillAt(6.0f));
+    Frame();
+    EXPECT_TRUE(StillAt(4.0f));
+    EXPECT_TRUE(StillAt(6.0f));
+    const uint64_t revision = list.stillShadowRevision;
+    Settle();
+    EXPECT_EQ(list.stillShadowRevision, revision);
+}
+
+// Whatever changes a still caster's shadow, or the square the map covers, draws the map again.
+TEST_F(StillShadowTest, TheStillMapIsDrawnAgainWhenWhatItHoldsChanges) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved", [this] { desk->transform().localPosition.x += 0.1f; }},
+        {"reshaped", [this] { box->SetVertices({{-0.5f, 0, 0}, {0, 2, 0}, {0.5f, 0, 0}}); }},
+        {"deactivated", [this] { desk->gameObject().SetActive(false); }},
+        {"no longer casting", [this] { desk->castShadows = false; }},
+        {"see-through", [this] { desk->material()->color.a = 0.5f; }},
+        {"the camera gone far",
+         [this] { camera->transform().localPosition.x += 2.0f * DrawList::ShadowRadius; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        test::ResetEngine();
+        list = DrawList();
+        SetUp();
+        Settle();
+        const uint64_t revision = list.stillShadowRevision;
+        change();
+        Frame();
+        EXPECT_NE(list.stillShadowRevision, revision);
+    }
+}
+
+// The camera walking twenty texels keeps the map, or has it drawn once, not at every texel:
+// the sun's square moves in steps.
+TEST_F(StillShadowTest, TheStillMapStandsWhileTheCameraWalksALittle) {
+    Settle();
+    const float texel = 2.0f * DrawList::ShadowRadius / DrawList::ShadowMapSize;
+    int redrawn = 0;
+    for (int i = 0; i < 10; ++i) {
+        const uint64_t revision = list.stillShadowRevision;
+        camera->transform().localPosition.x += 2.0f * texel;
+        Frame();
+        redrawn += list.stillShadowRevision != revision;
+    }
+    EXPECT_LE(redrawn, 1);
+}
+
+// A caster that moves every frame is drawn over the still map each frame and never redraws
+// it; once it stops it joins the map, which is then drawn once more.
+TEST_F(StillShadowTest, AMovingCasterStaysOutOfTheStillMapUntilItRests) {
+    Settle();
+    const uint64_t settled = list.stillShadowRevision;
+    desk->transform().localPosition.y += 0.01f;
+    Frame();
+    EXPECT_FALSE(StillAt(4.0f));
+    EXPECT_TRUE(StillAt(6.0f));
+    const uint64_t withoutDesk = list.stillShadowRevision;
+    EXPECT_NE(withoutDesk, settled);
+    for (int i = 0; i < 2 * DrawList::StillFrames; ++i) {
+        desk->transform().localPosition.y += 0.01f;
+        Frame();
+        ASSERT_FALSE(StillAt(4.0f)) << "frame " << i;
+    }
+    EXPECT_EQ(list.stillShadowRevision, withoutDesk);
+    Settle();
+    EXPECT_TRUE(StillAt(4.0f));
+    EXPECT_NE(list.stillShadowRevision, withoutDesk);
 }
 
 }  // namespace

@@ -34,15 +34,20 @@ std::unique_ptr<GlFrameRenderer> GlFrameRenderer::Create(std::unique_ptr<Font> f
 }
 
 void GlFrameRenderer::DrawFrame(const Scene& scene, int width, int height) {
-    glViewport(0, 0, width, height);
-    const Color sky = RenderSettings::current().skyHorizon;
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (const Camera* camera = Camera::main()) {
-        drawList_.Build(scene, *camera, width, height);
-        world_->Draw(drawList_);
+    const Camera* camera = Camera::main();
+    if (camera) drawList_.Build(scene, *camera, width, height);
+    // The world's sky fills every pixel of its view (and the world clears its own depth), so
+    // the window is cleared only where no view covers it: a software rasteriser pays for every
+    // pixel it fills.
+    const Vec4& view = drawList_.viewport;
+    if (!camera || view.x > 0.0f || view.y > 0.0f || view.x + view.z < width ||
+        view.y + view.w < height) {
+        glViewport(0, 0, width, height);
+        const Color sky = RenderSettings::current().skyHorizon;
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
+    if (camera) world_->Draw(drawList_);
     interface_->Build(scene);
     overlay_->Draw(*interface_, width, height);
     world_->EndFrame();

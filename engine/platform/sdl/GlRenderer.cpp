@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/GlRenderer.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
@@ -11,24 +12,30 @@
 namespace engine {
 namespace {
 
-struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
-    uint8_t color[4];
-};
-
 // What has not been drawn for this many frames is let go.
 constexpr int64_t KeepFrames = 300;
 constexpr int ShadowMapSize = DrawList::ShadowMapSize;
 
 void SetVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 
-std::vector<Vertex> Interleave(const Mesh& mesh) {
+}  // namespace
+
+struct GlRenderer::Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    uint8_t color[4];
+};
+
+namespace {
+
+// Into `vertices`, whose storage is kept from one upload to the next: skinned bodies are
+// uploaded again each frame they move.
+void Interleave(const Mesh& mesh, std::vector<GlRenderer::Vertex>& vertices) {
     const auto& positions = mesh.vertices();
-    std::vector<Vertex> vertices(positions.size());
+    vertices.resize(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
-        Vertex& v = vertices[i];
+        GlRenderer::Vertex& v = vertices[i];
         v.position = positions[i];
         v.normal = i < mesh.normals().size() ? mesh.normals()[i] : math::Up;
         v.uv = i < mesh.uv().size() ? mesh.uv()[i] : Vec2(0.0f);
@@ -37,10 +44,11 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
             v.color[k] = static_cast<uint8_t>(glm::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     }
-    return vertices;
 }
 
 }  // namespace
+
+GlRenderer::GlRenderer(GlTextureCache& textures) : textures_(textures) {}
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextureCache& textures, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(textures));
@@ -49,33 +57,19 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextureCache& textures, std::st
 }
 
 bool GlRenderer::Init(std::string& error) {
-    world_ = GlProgram::Create(shaders::WorldVertex, shaders::WorldFragment, error);
-    if (world_) sky_ = GlProgram::Create(shaders::SkyVertex, shaders::SkyFragment, error);
+    for (const bool textured : {false, true}) {
+        auto& program = textured ? worldTextured_ : world_;
+        program = GlProgram::Create(shaders::WorldSource(shaders::WorldVertex, textured).c_str(),
+                                    shaders::WorldSource(shaders::WorldFragment, textured).c_str(),
+                                    error);
+        if (!program) return false;
+    }
+    sky_ = GlProgram::Create(shaders::SkyVertex, shaders::SkyFragment, error);
     if (sky_) particles_ = GlProgram::Create(shaders::ParticleVertex, shaders::ParticleFragment, error);
     if (particles_) shadow_ = GlProgram::Create(shaders::ShadowVertex, shaders::ShadowFragment, error);
     if (!shadow_) return false;
 
-    glGenTextures(1, &shadowMap_);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        error = "the shadow map's framebuffer is incomplete";
-        return false;
-    }
+    if (!CreateDepthMap(stillMap_, error) || !CreateDepthMap(shadowMap_, error)) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyArray_);
@@ -98,14 +92,41 @@ bool GlRenderer::Init(std::string& error) {
     return true;
 }
 
+bool GlRenderer::CreateDepthMap(DepthMap& map, std::string& error) {
+    glGenTextures(1, &map.texture);
+    glBindTexture(GL_TEXTURE_2D, map.texture);
+    // 16 bits hold the sun's box to about 2 mm, well inside the shadow bias, and make the copy
+    // of the still map half the size.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &map.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) error = "the shadow map's framebuffer is incomplete";
+    return complete;
+}
+
 GlRenderer::~GlRenderer() {
     for (auto& [id, mesh] : meshes_) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
     }
-    glDeleteFramebuffers(1, &shadowFramebuffer_);
-    glDeleteTextures(1, &shadowMap_);
+    for (DepthMap* map : {&stillMap_, &shadowMap_}) {
+        glDeleteFramebuffers(1, &map->framebuffer);
+        glDeleteTextures(1, &map->texture);
+    }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &particleBuffer_);
     glDeleteVertexArrays(1, &particleArray_);
@@ -144,9 +165,9 @@ GlRenderer::GlMesh& GlRenderer::Upload(const Mesh& mesh) {
         glBindVertexArray(gl.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gl.vertexBuffer);
     }
-    const std::vector<Vertex> vertices = Interleave(mesh);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    Interleave(mesh, staging_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(Vertex)),
+                 staging_.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
                  mesh.indices().data(), GL_STATIC_DRAW);
@@ -189,15 +210,38 @@ void GlRenderer::Draw(const DrawList& list) {
 }
 
 void GlRenderer::DrawShadowMap(const DrawList& list) {
-    const Mat4& lightViewProjection = list.shadowViewProjection;
     // From clip space to the map's texture coordinates and depth.
     shadowMatrix_ = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f)) *
-                    lightViewProjection;
+                    list.shadowViewProjection;
+    // The clear and the copy cover the whole map.
+    glDisable(GL_SCISSOR_TEST);
+    if (list.stillShadowRevision != drawnStillRevision_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, stillMap_.framebuffer);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(list, true);
+        drawnStillRevision_ = list.stillShadowRevision;
+    }
+    sampledMap_ = stillMap_.texture;
+    const bool moving = std::any_of(list.opaque.begin(), list.opaque.end(), [](const auto& batch) {
+        return batch.castsShadows && !batch.stillCaster;
+    });
+    if (moving) {
+        // The moving casters over a copy of the still ones.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap_.framebuffer);
+        glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer);
+        DrawCasters(list, false);
+        sampledMap_ = shadowMap_.texture;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+void GlRenderer::DrawCasters(const DrawList& list, bool still) {
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -206,16 +250,20 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
+    // The outermost texels stay clear: the world samples the map clamped to its edge, so all
+    // that lies beyond the square reads them and is lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, ShadowMapSize - 2, ShadowMapSize - 2);
     shadow_->Use();
     glUniformMatrix4fv(shadow_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
+                       glm::value_ptr(list.shadowViewProjection));
     for (const DrawList::Batch& batch : list.opaque) {
-        if (!batch.castsShadows) continue;
+        if (!batch.castsShadows || batch.stillCaster != still) continue;
         BindBatch(batch);
         DrawBatchElements(batch);
     }
+    glDisable(GL_SCISSOR_TEST);
     glCullFace(GL_BACK);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::BindBatch(const DrawList::Batch& batch) {
@@ -258,34 +306,42 @@ void GlRenderer::DrawSky(const DrawList& list) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void GlRenderer::SetWorldUniforms(GlProgram& program, const DrawList& list) {
+    const RenderSettings& look = RenderSettings::current();
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(list.projection * list.view));
+    SetVec3(program.Uniform("uToLight"), list.toLight);
+    SetVec3(program.Uniform("uLightColor"), Vec3(list.lightColor));
+    SetVec3(program.Uniform("uAmbientSky"), Vec3(look.ambientSky));
+    SetVec3(program.Uniform("uAmbientGround"), Vec3(look.ambientGround));
+    SetVec3(program.Uniform("uFogColor"), Vec3(look.skyHorizon));
+    glUniform2f(program.Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
+                look.fog ? look.fogEnd : 0.0f);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glUniform1i(program.Uniform("uShadowMap"), 1);
+    glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix_));
+}
+
 void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches) {
     if (batches.empty()) return;
-    const RenderSettings& look = RenderSettings::current();
-    world_->Use();
-    glUniformMatrix4fv(world_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(list.projection * list.view));
-    SetVec3(world_->Uniform("uToLight"), list.toLight);
-    SetVec3(world_->Uniform("uLightColor"), Vec3(list.lightColor));
-    SetVec3(world_->Uniform("uAmbientSky"), Vec3(look.ambientSky));
-    SetVec3(world_->Uniform("uAmbientGround"), Vec3(look.ambientGround));
-    SetVec3(world_->Uniform("uFogColor"), Vec3(look.skyHorizon));
-    glUniform2f(world_->Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
-                look.fog ? look.fogEnd : 0.0f);
-    glUniform1i(world_->Uniform("uTexture"), 0);
-    glUniform1i(world_->Uniform("uShadowMap"), 1);
-    glUniformMatrix4fv(world_->Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    SetWorldUniforms(*worldTextured_, list);
+    SetWorldUniforms(*world_, list);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, sampledMap_);
 
     const Texture2D* bound = nullptr;
-    bool anyBound = false;
+    bool plain = true;
     for (const DrawList::Batch& batch : batches) {
         BindBatch(batch);
-        if (!anyBound || batch.texture != bound) {
-            textures_.Bind(batch.texture);
-            glUniform1i(world_->Uniform("uTextured"), batch.texture != nullptr);
+        if (batch.texture != bound) {
+            if (batch.texture) textures_.Bind(batch.texture);
             bound = batch.texture;
-            anyBound = true;
+        }
+        if ((batch.texture == nullptr) != plain) {
+            plain = batch.texture == nullptr;
+            (plain ? world_ : worldTextured_)->Use();
         }
         DrawBatchElements(batch);
     }

@@ -1,13 +1,17 @@
 #pragma once
 // The GLSL ES 3.0 sources of the world renderer.
+#include <string>
 
 namespace engine::shaders {
 
 // Lit, instanced meshes: hemispheric ambient, a softened sun and distance fog. The light is
 // worked out per vertex (the meshes are low-poly with flat faces, so nothing is lost) and only
 // the texture, the shadow tap and the fog are left to each pixel: the rasteriser's budget goes
-// to pixels, not to maths a face shares.
-inline constexpr const char* WorldVertex = R"(#version 300 es
+// to pixels, not to maths a face shares. The vertex colour is folded into the light, so a pixel
+// only adds the shadowed share of the sun to the rest. Both stages come in two builds, with
+// TEXTURED defined for textured batches and without for plain colour (most surfaces), which
+// then carry no texture coordinates and fetch nothing; WorldSource() puts the line in.
+inline constexpr const char* WorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -24,58 +28,70 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec2 uFog;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;
+#endif
+// rgb: the light that shadows leave (ambient and the sun's shadowed floor), times the colour;
+// a: the colour's alpha.
+out vec4 vLight;
+// rgb: the sun's share that shadows take away, times the colour; a: the fog, not yet clamped.
+out vec4 vSun;
+// Where the pixel falls in the sun's depth map, its depth already biased.
 out vec3 vShadow;
-out vec3 vAmbient;
-out vec3 vSun;
-out float vBias;
-out float vFog;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(model) * aNormal);
+    vec4 color = aColor * aTint;
+#ifdef TEXTURED
     vUv = aUv;
-    vColor = aColor * aTint;
-    vShadow = (uShadowMatrix * world).xyz;
+#endif
     // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
     float facing = dot(n, uToLight);
     // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
-    vSun = uLightColor * (max(facing * 0.75 + 0.25, 0.0) * 0.62);
-    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
-    vBias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
+    vec3 sun = uLightColor * (max(facing * 0.75 + 0.25, 0.0) * 0.62);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
+    // In shadow a surface keeps a quarter of the sun.
+    vLight = vec4(color.rgb * (ambient + sun * 0.25), color.a);
+    vec3 shadow = (uShadowMatrix * world).xyz;
+    float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
+    vShadow = vec3(shadow.xy, shadow.z - bias);
     gl_Position = uViewProjection * world;
     // Fog by view depth, which a triangle carries exactly from its corners.
-    vFog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
+    float fog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
+    vSun = vec4(color.rgb * sun * 0.75, fog);
 }
 )";
 
-inline constexpr const char* WorldFragment = R"(#version 300 es
+// The depth map is drawn with a border of empty texels and clamped at its edges, so a pixel
+// beyond the square the map covers reads the border and is lit, with no test of its own.
+inline constexpr const char* WorldFragment = R"(
 precision highp float;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vShadow;
-in vec3 vAmbient;
-in vec3 vSun;
-in float vBias;
-in float vFog;
 uniform sampler2D uTexture;
-uniform bool uTextured;
+#endif
+in vec4 vLight;
+in vec4 vSun;
+in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    // Most surfaces are plain colour: skip the texture fetch for them.
-    vec4 base = uTextured ? texture(uTexture, vUv) * vColor : vColor;
     // The depth map compares with linear filtering: one tap blends four texels, a soft edge.
-    float lit = 1.0;
-    if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-        lit = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - vBias));
-    }
-    vec3 shaded = base.rgb * (vAmbient + vSun * mix(0.25, 1.0, lit));
-    fragColor = vec4(mix(shaded, uFogColor, clamp(vFog, 0.0, 1.0)), base.a);
+    float lit = texture(uShadowMap, vShadow);
+    vec4 shaded = vec4(vLight.rgb + vSun.rgb * lit, vLight.a);
+#ifdef TEXTURED
+    shaded *= texture(uTexture, vUv);
+#endif
+    fragColor = vec4(mix(shaded.rgb, uFogColor, clamp(vSun.a, 0.0, 1.0)), shaded.a);
 }
 )";
+
+// The world program's source for one stage: the version line, then TEXTURED or not.
+inline std::string WorldSource(const char* stage, bool textured) {
+    return std::string("#version 300 es\n") + (textured ? "#define TEXTURED\n" : "") + stage;
+}
 
 // The sun's depth map: positions only.
 inline constexpr const char* ShadowVertex = R"(#version 300 es
@@ -86,7 +102,8 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
 void main() {
-    gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    // The model first: a matrix times a vector, where the other order multiplies two matrices.
+    gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
 }
 )";
 
@@ -96,29 +113,30 @@ void main() {}
 )";
 
 // The sky: a gradient by the height of the view direction, behind everything. The far plane's
-// point is linear across the screen in homogeneous form, so the corners work it out and each
-// pixel only divides and normalises.
+// point, and so the direction to it from the eye, is linear across the screen in homogeneous
+// form, so the corners work the direction out (scaled by w, whose sign they take off) and each
+// pixel only normalises it.
 inline constexpr const char* SkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
-out vec4 vFar;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vec2 ndc = corner * 2.0 - 1.0;
-    vFar = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vDirection = (far.xyz - uCameraPosition * far.w) * sign(far.w);
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* SkyFragment = R"(#version 300 es
 precision highp float;
-in vec4 vFar;
-uniform vec3 uCameraPosition;
+in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
 void main() {
-    vec3 direction = normalize(vFar.xyz / vFar.w - uCameraPosition);
-    float up = clamp(direction.y * 1.6, 0.0, 1.0);
+    float up = clamp(normalize(vDirection).y * 1.6, 0.0, 1.0);
     fragColor = vec4(mix(uSkyHorizon, uSkyTop, sqrt(up)), 1.0);
 }
 )";

@@ -1,0 +1,91 @@
+// Opens the real window on a pillar in the sun and checks that its shadow on the floor follows
+// it when it moves: drawn over the kept map of still casters while it moves, then kept with them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/art/Shapes.h"
+#include "support/SceneTest.h"
+#include "support/TempDir.h"
+#include "support/WindowShot.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int MoveFrame = 45;  // after the pillar has joined the still casters' map
+constexpr float From = -2.0f, To = 2.0f;
+// On the floor beside the pillar, on the side away from the sun: in its shadow.
+constexpr float ShadowOffset = -0.9f;
+
+// Moves its object from From to To on MoveFrame.
+class Shifter : public engine::Component {
+public:
+    void Update() override {
+        if (++frames_ == MoveFrame) transform().localPosition.x = To;
+    }
+
+private:
+    int frames_ = 0;
+};
+
+void BuildYard(engine::Scene& scene) {
+    auto plain = std::make_shared<engine::Material>("Plain");
+    auto& eye = scene.CreateObject("Eye");
+    eye.transform().localPosition = {0.0f, 9.0f, -3.0f};
+    eye.transform().LookAt({0.0f, 0.0f, 0.0f});
+    eye.AddComponent<engine::Camera>();
+    auto& sun = scene.CreateObject("Sun");
+    sun.transform().localPosition = {2.0f, 2.0f, 0.0f};
+    sun.transform().LookAt({0.0f, 0.0f, 0.0f});
+    sun.AddComponent<engine::Light>();
+    auto& floor = scene.CreateObject("Floor");
+    floor.transform().localPosition = {0.0f, -0.05f, 0.0f};
+    floor.AddComponent<engine::MeshRenderer>(game::Shapes::Box({12.0f, 0.1f, 12.0f}).ToMesh("Floor"),
+                                             std::vector{plain})
+        .castShadows = false;
+    auto& pillar = scene.CreateObject("Pillar");
+    pillar.transform().localPosition = {From, 1.0f, 0.0f};
+    pillar.AddComponent<engine::MeshRenderer>(game::Shapes::Box({0.6f, 2.0f, 0.6f}).ToMesh("Pillar"),
+                                              std::vector{plain});
+    pillar.AddComponent<Shifter>();
+}
+
+class ShadowRenderTest : public test::SceneTest {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
+    // How bright the floor shows beside where the pillar stood and where it went, after `frames`.
+    std::pair<float, float> FloorBeside(int frames) {
+        engine::Scene yard;
+        yard.Load(&BuildYard);
+        const test::Picture shot = test::Shoot(yard, frames, dir.path());
+        const engine::Camera& eye = *engine::Camera::main();
+        const auto brightness = [&](float x) {
+            const Vec3 p = eye.WorldToScreenPoint({x + ShadowOffset, 0.0f, 0.0f});
+            const Vec3 c = shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
+            return (c.r + c.g + c.b) / 3.0f;
+        };
+        return {brightness(From), brightness(To)};
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(ShadowRenderTest, TheShadowFollowsACasterThatLeavesTheStillMapAndRejoinsIt) {
+    const auto [fromBefore, toBefore] = FloorBeside(MoveFrame - 1);
+    EXPECT_LT(fromBefore + 0.1f, toBefore) << "the still pillar's shadow";
+    const auto [fromMoving, toMoving] = FloorBeside(MoveFrame + 2);
+    EXPECT_GT(fromMoving, toMoving + 0.1f) << "a shadow left behind, or none where it went";
+    const auto [fromKept, toKept] = FloorBeside(MoveFrame + 2 * engine::DrawList::StillFrames);
+    EXPECT_GT(fromKept, toKept + 0.1f) << "the shadow once the pillar is still again";
+}
+
+}  // namespace
