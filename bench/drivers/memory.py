@@ -40,8 +40,7 @@ def split_at_dashes(argv):
 
 
 def main():
-    # The program's own flags follow "--"; argparse alone would hand them a positional list
-    # that swallows nothing after the program's name.
+    # The program's own flags follow "--", untouched by this driver's parser.
     ours, extra = split_at_dashes(sys.argv[1:])
     args = figures.parser(__doc__, runs=3).parse_args(ours)
     for name, flags in RUNS.items():

@@ -75,6 +75,11 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     std::copy(colors.begin(), colors.end(), pixels_.begin());
 }
 
+void Texture2D::SetPixels32(std::vector<Color32>&& colors) {
+    if (!CheckSize(colors.size())) return;
+    pixels_ = std::move(colors);
+}
+
 void Texture2D::Apply() { Apply(whole()); }
 
 void Texture2D::Apply(const Region& changed) {

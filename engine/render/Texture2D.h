@@ -65,6 +65,8 @@ public:
     // The array must hold exactly width x height entries; otherwise it is logged and ignored.
     void SetPixels(std::span<const Color> colors);
     void SetPixels32(std::span<const Color32> colors);
+    // The same, taking the array over instead of copying it.
+    void SetPixels32(std::vector<Color32>&& colors);
 
     // Marks every pixel for upload.
     void Apply();

@@ -160,4 +160,25 @@ TEST(ArtPicturesTest, APolylinePaintsAsItsNearestSegmentWherever) {
     }
 }
 
+// Painted a band at a time, a picture is the same to the byte as painted whole, wherever the
+// bands fall: over shapes, over the coloured rings around them, even bands of a single row.
+// The black ring is the odd one: its first ring adds no colour, so the second grows over it.
+TEST(ArtPicturesTest, PaintedInBandsIsPaintedWhole) {
+    auto painting = [](game::Picture& p) {
+        p.FillCircle({40, 30}, 18, {0.9f, 0.2f, 0.1f, 1.0f});
+        p.Ring({90, 60}, 25, 4, {0.0f, 0.0f, 0.0f, 1.0f});
+        p.Line({5, 95}, {115, 5}, 3, {0.2f, 0.7f, 0.3f, 0.6f});
+        p.FillRoundedRect({60, 100}, {30, 6}, 3, {0.3f, 0.3f, 0.9f, 0.4f});
+    };
+    game::Picture whole(120, 110);
+    painting(whole);
+    const auto reference = whole.ToTexture("whole");
+    for (const int rows : {1, 2, 5, 64, 500}) {
+        SCOPED_TRACE(rows);
+        const auto banded = game::Picture::PaintInBands(120, 110, painting, "banded", rows);
+        EXPECT_EQ(banded->pixels(), reference->pixels());
+        EXPECT_EQ(banded->wrapMode, Texture2D::WrapMode::Clamp);
+    }
+}
+
 }  // namespace
