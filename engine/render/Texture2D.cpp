@@ -80,6 +80,8 @@ void Texture2D::SetPixels32(std::vector<Color32>&& colors) {
     pixels_ = std::move(colors);
 }
 
+void Texture2D::Fill(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+
 void Texture2D::Apply() { Apply(whole()); }
 
 void Texture2D::Apply(const Region& changed) {

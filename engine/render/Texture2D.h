@@ -67,6 +67,8 @@ public:
     void SetPixels32(std::span<const Color32> colors);
     // The same, taking the array over instead of copying it.
     void SetPixels32(std::vector<Color32>&& colors);
+    // Every pixel set to `color`.
+    void Fill(Color32 color);
 
     // Marks every pixel for upload.
     void Apply();

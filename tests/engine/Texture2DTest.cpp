@@ -37,6 +37,10 @@ TEST(Texture2DTest, PixelsWrittenReadBackAndApplyBumpsTheRevision) {
     EXPECT_EQ(texture.revision(), 2u);
     EXPECT_EQ(texture.GetPixel32(1, 1), (Color32{0, 0, 255, 64}));
     EXPECT_EQ(texture.GetPixel32(0, 2), (Color32{10, 20, 30, 40}));
+
+    texture.Fill(Color32{7, 8, 9, 10});
+    EXPECT_EQ(texture.GetPixels32(), std::vector<Color32>(12, Color32{7, 8, 9, 10}));
+    EXPECT_EQ(texture.revision(), 2u);
 }
 
 TEST(Texture2DTest, WrongSizedWritesAreLoggedAndIgnored) {
