@@ -239,6 +239,27 @@ void DrawDoodle(Chalk& chalk, int variant, const Vec2& at) {
     }
 }
 
+// In bands: the whole board in floats would be 8 MB a picture.
+std::vector<engine::Color32> PaintPixels(int teacher, int variant) {
+    const std::shared_ptr<engine::Font> font = BoardFont();
+    const std::string writing = BlackboardPictures::Writing(teacher, variant);
+    return Picture::PaintInBands(
+        BlackboardPictures::width, BlackboardPictures::height, [&](Picture& picture) {
+            PaintBoard(picture);
+            Chalk chalk(picture, font.get());
+            DrawTeacher(chalk, teacher);
+            // As large as fits between the pointer's tip and the board's right edge.
+            const float centre = 990.0f;
+            const float room = 760.0f;
+            const float measured = chalk.Measure(writing, 1.0f);
+            const float size = measured > 0.0f ? std::min(120.0f, room / measured) : 120.0f;
+            chalk.Write(writing, {centre - measured * size * 0.5f, 300.0f}, size);
+            // Underlined, the way a teacher finishes the line.
+            chalk.Line({centre - 300.0f, 262.0f}, {centre + 300.0f, 270.0f}, 7.0f);
+            DrawDoodle(chalk, variant, {centre, 130.0f});
+        });
+}
+
 }  // namespace
 
 std::string BlackboardPictures::Writing(int teacher, int variant) {
@@ -254,25 +275,8 @@ std::string BlackboardPictures::Name(int teacher, int variant) {
 std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int variant) {
     teacher = TeacherOf(teacher);
     variant = std::clamp(variant, 0, perTeacher - 1);
-    const std::shared_ptr<engine::Font> font = BoardFont();
-    const std::string writing = Writing(teacher, variant);
-    // In bands: the whole board in floats would be 8 MB a picture.
-    return Picture::PaintInBands(
-        width, height,
-        [&](Picture& picture) {
-            PaintBoard(picture);
-            Chalk chalk(picture, font.get());
-            DrawTeacher(chalk, teacher);
-            // As large as fits between the pointer's tip and the board's right edge.
-            const float centre = 990.0f;
-            const float room = 760.0f;
-            const float measured = chalk.Measure(writing, 1.0f);
-            const float size = measured > 0.0f ? std::min(120.0f, room / measured) : 120.0f;
-            chalk.Write(writing, {centre - measured * size * 0.5f, 300.0f}, size);
-            // Underlined, the way a teacher finishes the line.
-            chalk.Line({centre - 300.0f, 262.0f}, {centre + 300.0f, 270.0f}, 7.0f);
-            DrawDoodle(chalk, variant, {centre, 130.0f});
-        },
+    return Picture::Repaintable(
+        width, height, [teacher, variant] { return PaintPixels(teacher, variant); },
         Name(teacher, variant));
 }
 

@@ -267,9 +267,7 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
 std::vector<InterfaceSprites::Sprite> InterfaceSprites::Make() {
     std::vector<Sprite> sprites;
     for (const auto& [name, paint] : Paintings()) {
-        Picture picture(size, size);
-        paint(picture);
-        sprites.emplace_back(name, picture.ToTexture(std::string(name)));
+        sprites.emplace_back(name, Picture::Paint(size, size, paint, std::string(name)));
     }
     return sprites;
 }

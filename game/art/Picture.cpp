@@ -187,14 +187,54 @@ void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
 }
 
 std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
-    std::vector<engine::Color32> pixels(static_cast<size_t>(width_) * height_);
-    WriteRows(pixels, 0, height_);
-    return MakeTexture(std::move(pixels), width_, height_, std::move(name));
+    return MakeTexture(Pixels(), width_, height_, std::move(name));
 }
 
-std::shared_ptr<engine::Texture2D> Picture::PaintInBands(
-    int width, int height, const std::function<void(Picture&)>& painting, std::string name,
-    int bandRows) {
+std::vector<engine::Color32> Picture::Pixels() const {
+    std::vector<engine::Color32> pixels(static_cast<size_t>(width_) * height_);
+    WriteRows(pixels, 0, height_);
+    return pixels;
+}
+
+namespace {
+
+std::function<std::vector<engine::Color32>()> Painter(int width, int height,
+                                                      Picture::Painting painting) {
+    return [width, height, painting = std::move(painting)] {
+        Picture picture(width, height);
+        painting(picture);
+        return picture.Pixels();
+    };
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> Picture::Paint(int width, int height, Painting painting,
+                                                  std::string name) {
+    return Repaintable(width, height, Painter(width, height, std::move(painting)),
+                       std::move(name));
+}
+
+std::shared_ptr<engine::Texture2D> Picture::PaintOnFirstUse(int width, int height,
+                                                            Painting painting, std::string name) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height, std::move(name));
+    texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
+    texture->SetSource(Painter(width, height, std::move(painting)));
+    texture->ReleasePixels();
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<engine::Texture2D> Picture::Repaintable(
+    int width, int height, std::function<std::vector<engine::Color32>()> paint,
+    std::string name) {
+    auto texture = MakeTexture(paint(), std::max(width, 1), std::max(height, 1), std::move(name));
+    texture->SetSource(std::move(paint));
+    return texture;
+}
+
+std::vector<engine::Color32> Picture::PaintInBands(int width, int height, const Painting& painting,
+                                                   int bandRows) {
     constexpr int EdgeReach = 2;
     width = std::max(width, 1);
     height = std::max(height, 1);
@@ -207,7 +247,7 @@ std::shared_ptr<engine::Texture2D> Picture::PaintInBands(
         painting(band);
         band.WriteRows(pixels, from, to);
     }
-    return MakeTexture(std::move(pixels), width, height, std::move(name));
+    return pixels;
 }
 
 namespace {

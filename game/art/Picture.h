@@ -27,12 +27,25 @@ public:
     using Color = engine::Color;
     Picture(int width, int height);
 
+    using Painting = std::function<void(Picture&)>;
+
+    // The picture `painting` paints, as a texture that may let its pixels go once uploaded and
+    // has them painted again when it needs them (Texture2D's source).
+    static std::shared_ptr<engine::Texture2D> Paint(int width, int height, Painting painting,
+                                                    std::string name);
+    // The same, painted only when it is first read or uploaded: for pictures a run may never
+    // show (a headless day draws none).
+    static std::shared_ptr<engine::Texture2D> PaintOnFirstUse(int width, int height,
+                                                              Painting painting, std::string name);
+    // A texture of the pixels `paint` gives, the same every time, kept as its source.
+    static std::shared_ptr<engine::Texture2D> Repaintable(
+        int width, int height, std::function<std::vector<engine::Color32>()> paint,
+        std::string name);
     // Paints a picture `bandRows` rows at a time: `painting` is called once for each band with
     // a picture of the whole size that keeps only that band's rows (shapes elsewhere cost
-    // nothing), and must paint the same shapes every time.
-    static std::shared_ptr<engine::Texture2D> PaintInBands(
-        int width, int height, const std::function<void(Picture&)>& painting, std::string name,
-        int bandRows = 64);
+    // nothing), and must paint the same shapes every time. The texture's pixels.
+    static std::vector<engine::Color32> PaintInBands(int width, int height,
+                                                     const Painting& painting, int bandRows = 64);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -76,6 +89,8 @@ public:
     // The picture as a texture. Transparent pixels next to a shape take the shape's colour
     // (with no opacity), so filtering at the edges neither darkens nor lightens them.
     std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
+    // The same texture's pixels.
+    std::vector<engine::Color32> Pixels() const;
 
     // Distance helpers, for shapes made of several (min is union, max intersection).
     static float CircleDistance(const Vec2& p, const Vec2& centre, float radius);

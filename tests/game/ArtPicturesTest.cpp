@@ -172,12 +172,27 @@ TEST(ArtPicturesTest, PaintedInBandsIsPaintedWhole) {
     };
     game::Picture whole(120, 110);
     painting(whole);
-    const auto reference = whole.ToTexture("whole");
+    const std::vector<engine::Color32> reference = whole.Pixels();
     for (const int rows : {1, 2, 5, 64, 500}) {
         SCOPED_TRACE(rows);
-        const auto banded = game::Picture::PaintInBands(120, 110, painting, "banded", rows);
-        EXPECT_EQ(banded->pixels(), reference->pixels());
-        EXPECT_EQ(banded->wrapMode, Texture2D::WrapMode::Clamp);
+        EXPECT_EQ(game::Picture::PaintInBands(120, 110, painting, rows), reference);
+    }
+}
+
+// A picture let go after its upload is painted again, the same, when it is next read.
+TEST(ArtPicturesTest, APictureLetGoIsPaintedAgainTheSame) {
+    const auto face = game::FacePictures::Make(FaceOwner::Student, FaceExpression::Happy);
+    const auto sprite = game::Picture::Paint(
+        64, 64, [](game::Picture& p) { p.FillCircle({32, 32}, 20, {1.0f, 0.5f, 0.0f, 1.0f}); },
+        "Dot");
+    for (const auto& texture : {face, sprite}) {
+        SCOPED_TRACE(texture->name);
+        const std::vector<engine::Color32> painted = texture->GetPixels32();
+        ASSERT_TRUE(texture->repaintable());
+        EXPECT_EQ(texture->wrapMode, Texture2D::WrapMode::Clamp);
+        texture->ReleasePixels();
+        EXPECT_FALSE(texture->holdsPixels());
+        EXPECT_EQ(texture->pixels(), painted);
     }
 }
 
