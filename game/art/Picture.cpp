@@ -274,6 +274,12 @@ const engine::Color* Find(const Grown& grown, size_t at) {
     return found != grown.end() && found->first == at ? &found->second : nullptr;
 }
 
+// The same for pixels asked for in order, moving `next` on past the ones before.
+const engine::Color* FindNext(const Grown& grown, Grown::const_iterator& next, size_t at) {
+    while (next != grown.end() && next->first < at) ++next;
+    return next != grown.end() && next->first == at ? &next->second : nullptr;
+}
+
 }  // namespace
 
 void Picture::WriteRows(std::vector<engine::Color32>& texture, int from, int to) const {
@@ -311,15 +317,18 @@ void Picture::WriteRows(std::vector<engine::Color32>& texture, int from, int to)
             if (IsPainted(color)) state[at] = Ring;
         }
     }
+    auto nextFirst = rings[0].cbegin(), nextSecond = rings[1].cbegin();
     for (int y = from; y < to; ++y) {
         for (int x = 0; x < width_; ++x) {
             const size_t at = static_cast<size_t>(y - bottom_) * width_ + x;
             engine::Color color{0.0f};
+            const engine::Color* second = FindNext(rings[1], nextSecond, at);
+            const engine::Color* first = FindNext(rings[0], nextFirst, at);
             if (state[at] == Shape) {
                 color = Straight(pixels_[at]);
-            } else if (const engine::Color* second = Find(rings[1], at)) {
+            } else if (second) {
                 color = *second;
-            } else if (const engine::Color* first = Find(rings[0], at)) {
+            } else if (first) {
                 color = *first;
             }
             texture[static_cast<size_t>(y) * width_ + x] = ToBytes(color);
