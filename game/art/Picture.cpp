@@ -186,10 +186,6 @@ void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
         low, high, [&](const Vec2& p) { return PolygonDistance(p, points); }, color);
 }
 
-std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const {
-    return MakeTexture(Pixels(), width_, height_, std::move(name));
-}
-
 std::vector<engine::Color32> Picture::Pixels() const {
     std::vector<engine::Color32> pixels(static_cast<size_t>(width_) * height_);
     WriteRows(pixels, 0, height_);

@@ -86,10 +86,8 @@ public:
         }
     }
 
-    // The picture as a texture. Transparent pixels next to a shape take the shape's colour
-    // (with no opacity), so filtering at the edges neither darkens nor lightens them.
-    std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
-    // The same texture's pixels.
+    // The picture as a texture's pixels. Transparent pixels next to a shape take the shape's
+    // colour (with no opacity), so filtering at the edges neither darkens nor lightens them.
     std::vector<engine::Color32> Pixels() const;
 
     // Distance helpers, for shapes made of several (min is union, max intersection).

@@ -151,12 +151,7 @@ TEST(ArtPicturesTest, APolylinePaintsAsItsNearestSegmentWherever) {
                 return d - r;
             },
             {0.2f, 0.4f, 0.9f, 1.0f});
-        const auto a = drawn.ToTexture("drawn"), b = reference.ToTexture("reference");
-        int differing = 0;
-        for (int y = 0; y < 300; ++y) {
-            for (int x = 0; x < 300; ++x) differing += a->GetPixel(x, y) != b->GetPixel(x, y);
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(drawn.Pixels(), reference.Pixels());
     }
 }
 
