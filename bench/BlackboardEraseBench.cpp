@@ -82,7 +82,7 @@ struct OurBoard {
                                                                        std::move(picture))});
             eraser = &board.AddComponent<game::BlackboardEraser>();
         });
-        gpu.resize(eraser->originalPixels.size());
+        gpu.resize(eraser->editableTexture->pixels().size());
         uploaded = eraser->editableTexture->revision();
     }
 

@@ -9,6 +9,7 @@ Xvfb); flags after -- go to both runs (a headless day: -- --autoplay).
 """
 import os
 import subprocess
+import sys
 import tempfile
 
 import figures
@@ -31,12 +32,19 @@ def peak_megabytes(command):
     return usage.ru_maxrss / 1024.0  # kilobytes on Linux
 
 
+def split_at_dashes(argv):
+    if "--" not in argv:
+        return argv, []
+    cut = argv.index("--")
+    return argv[:cut], argv[cut + 1:]
+
+
 def main():
-    parser = figures.parser(__doc__, runs=3)
-    parser.add_argument("extra", nargs="*", help="flags for both runs")
-    args = parser.parse_args()
+    # The program's own flags follow "--", untouched by this driver's parser.
+    ours, extra = split_at_dashes(sys.argv[1:])
+    args = figures.parser(__doc__, runs=3).parse_args(ours)
     for name, flags in RUNS.items():
-        values = [peak_megabytes([args.program] + flags + args.extra) for _ in range(args.runs)]
+        values = [peak_megabytes([args.program] + flags + extra) for _ in range(args.runs)]
         print(f"{name:>9} peak RSS: {figures.spread(values, 'MB', 1)}  ({args.runs} runs)")
 
 

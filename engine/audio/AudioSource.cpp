@@ -62,15 +62,18 @@ std::vector<const AudioClip*> AudioSource::oneShotClips() const {
 }
 
 bool AudioSource::MixVoice(Voice& voice, std::span<float> stereo, float gain, bool looping) {
-    const std::vector<float>& samples = voice.clip->samples();
+    const std::vector<int16_t>& samples = voice.clip->samples();
     const int64_t length = voice.clip->sampleCount();
     const int64_t frames = static_cast<int64_t>(stereo.size() / 2);
+    // The stored steps to sound and the gain in one factor.
+    const float scale = gain / AudioClip::fullScale;
     for (int64_t done = 0; done < frames;) {
         const int64_t take = std::min(length - voice.position, frames - done);
         // Silence skips the arithmetic, never the playhead.
         if (gain != 0.0f) {
             for (int64_t i = 0; i < take; ++i) {
-                const float sample = samples[static_cast<size_t>(voice.position + i)] * gain;
+                const float sample =
+                    static_cast<float>(samples[static_cast<size_t>(voice.position + i)]) * scale;
                 stereo[static_cast<size_t>(2 * (done + i))] += sample;
                 stereo[static_cast<size_t>(2 * (done + i) + 1)] += sample;
             }

@@ -114,6 +114,15 @@ void PhysicsWorld::Reset() { Instance().reset(); }
 
 PhysicsWorld::PhysicsWorld() = default;
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Pools() {
+    // The queries hold a handful of contacts at a time. Bullet's default pools of 4096 keep
+    // about 4 MB written and resident; past a pool's end it takes from the heap instead.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* collider : colliders_) {
         collider->body_->Leave(world_);

@@ -68,7 +68,9 @@ private:
 
     std::vector<Collider*> OverlappingTriggers(btCollisionObject& body);
 
-    btDefaultCollisionConfiguration configuration_;
+    static btDefaultCollisionConstructionInfo Pools();
+
+    btDefaultCollisionConfiguration configuration_{Pools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btNullPairCache noPairs_;
     btDbvtBroadphase broadphase_{&noPairs_};

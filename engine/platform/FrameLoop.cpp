@@ -1,5 +1,9 @@
 #include "engine/platform/FrameLoop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
@@ -29,6 +33,11 @@ void FrameLoop::RunFrame(float deltaTime) {
 }
 
 void FrameLoop::RunFixed(int64_t frames, float step) {
+#ifdef __GLIBC__
+    // What building the scene freed (its working pictures and buffers) goes back to the
+    // system rather than sit under the frames' own needs.
+    malloc_trim(0);
+#endif
     for (int64_t frame = 0; (frames < 0 || frame < frames) && !quitRequested_; ++frame) {
         RunFrame(step);
     }

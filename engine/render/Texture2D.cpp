@@ -28,6 +28,31 @@ Texture2D::Texture2D(int width, int height, std::string textureName)
       height_(CheckedSide(height, name)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
 
+const std::vector<Color32>& Texture2D::Held() const {
+    if (!pixels_.empty() || !source_) return pixels_;
+    pixels_ = source_();
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (pixels_.size() != count) {
+        Log::Error("Texture '" + name + "' was painted again with " +
+                   std::to_string(pixels_.size()) + " pixels instead of " +
+                   std::to_string(count) + "; left transparent");
+        pixels_.assign(count, Color32{0, 0, 0, 0});
+    }
+    return pixels_;
+}
+
+std::vector<Color32>& Texture2D::Writable() {
+    Held();
+    source_ = nullptr;
+    return pixels_;
+}
+
+void Texture2D::ReleasePixels() const {
+    if (!source_) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
 int Texture2D::Index(int x, int y) const {
     return Wrap(y, height_, wrapMode) * width_ + Wrap(x, width_, wrapMode);
 }
@@ -39,7 +64,7 @@ bool Texture2D::Contains(int x, int y) const {
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    return pixels_[static_cast<size_t>(Index(x, y))];
+    return Held()[static_cast<size_t>(Index(x, y))];
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
@@ -47,18 +72,19 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
-    if (Contains(x, y)) pixels_[static_cast<size_t>(Index(x, y))] = color;
+    if (Contains(x, y)) Writable()[static_cast<size_t>(Index(x, y))] = color;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
-    std::vector<Color> colors(pixels_.size());
-    std::transform(pixels_.begin(), pixels_.end(), colors.begin(),
+    const std::vector<Color32>& pixels = Held();
+    std::vector<Color> colors(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), colors.begin(),
                    [](Color32 pixel) { return pixel.ToColor(); });
     return colors;
 }
 
 bool Texture2D::CheckSize(size_t count) const {
-    if (count == pixels_.size()) return true;
+    if (count == static_cast<size_t>(width_) * static_cast<size_t>(height_)) return true;
     Log::Error("Texture '" + name + "' is " + std::to_string(width_) + "x" +
                std::to_string(height_) + " but was given " + std::to_string(count) +
                " pixels; nothing written");
@@ -67,12 +93,23 @@ bool Texture2D::CheckSize(size_t count) const {
 
 void Texture2D::SetPixels(std::span<const Color> colors) {
     if (!CheckSize(colors.size())) return;
-    std::transform(colors.begin(), colors.end(), pixels_.begin(), Color32::From);
+    std::transform(colors.begin(), colors.end(), Writable().begin(), Color32::From);
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
     if (!CheckSize(colors.size())) return;
-    std::copy(colors.begin(), colors.end(), pixels_.begin());
+    std::copy(colors.begin(), colors.end(), Writable().begin());
+}
+
+void Texture2D::SetPixels32(std::vector<Color32>&& colors) {
+    if (!CheckSize(colors.size())) return;
+    source_ = nullptr;
+    pixels_ = std::move(colors);
+}
+
+void Texture2D::Fill(Color32 color) {
+    std::vector<Color32>& pixels = Writable();
+    std::fill(pixels.begin(), pixels.end(), color);
 }
 
 void Texture2D::Apply() { Apply(whole()); }

@@ -1,5 +1,10 @@
 #pragma once
-// Texture2D: an RGBA8 image that always keeps its pixels on the CPU, so it is always readable.
+// Texture2D: an RGBA8 image whose pixels are always readable on the CPU.
+//
+// A texture given a Source (what paints its pixels, the same every time) may let its CPU copy
+// go once a renderer holds it (ReleasePixels), and paints it again when it is next read or
+// uploaded: a new renderer after a lost graphics context uploads it as before. Any write
+// forgets the source, so a texture that changes always keeps its pixels.
 //
 // Pixels are stored row by row from the bottom row up ((0, 0) is the bottom-left corner), the
 // order GetPixels and SetPixels use and the order a GPU upload takes. Writes change the CPU
@@ -10,6 +15,7 @@
 // std::shared_ptr<Texture2D>.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,7 +58,14 @@ public:
     // an old one that lived at the same address.
     uint64_t id() const { return id_; }
     // The raw pixels, for uploads.
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    const std::vector<Color32>& pixels() const { return Held(); }
+
+    using Source = std::function<std::vector<Color32>()>;
+    void SetSource(Source source) { source_ = std::move(source); }
+    bool repaintable() const { return static_cast<bool>(source_); }
+    // Lets the CPU copy go when the source can paint it again; reads are unchanged by it.
+    void ReleasePixels() const;
+    bool holdsPixels() const { return !pixels_.empty(); }
 
     Color GetPixel(int x, int y) const;
     Color32 GetPixel32(int x, int y) const;
@@ -61,10 +74,14 @@ public:
     void SetPixel32(int x, int y, Color32 color);
 
     std::vector<Color> GetPixels() const;
-    std::vector<Color32> GetPixels32() const { return pixels_; }
+    std::vector<Color32> GetPixels32() const { return Held(); }
     // The array must hold exactly width x height entries; otherwise it is logged and ignored.
     void SetPixels(std::span<const Color> colors);
     void SetPixels32(std::span<const Color32> colors);
+    // The same, taking the array over instead of copying it.
+    void SetPixels32(std::vector<Color32>&& colors);
+    // Every pixel set to `color`.
+    void Fill(Color32 color);
 
     // Marks every pixel for upload.
     void Apply();
@@ -75,13 +92,19 @@ public:
     Region ChangedSince(uint64_t revision) const;
 
 private:
+    // The pixels, painted again first if they were let go.
+    const std::vector<Color32>& Held() const;
+    // For a write: the pixels held, and the source forgotten.
+    std::vector<Color32>& Writable();
     int Index(int x, int y) const;
     bool Contains(int x, int y) const;
     bool CheckSize(size_t count) const;
 
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    // Empty only while let go; repainting is not a change anyone sees.
+    mutable std::vector<Color32> pixels_;
+    Source source_;
     Region whole() const { return {0, 0, width_, height_}; }
 
     uint64_t revision_ = 0;

@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <future>
+#include <memory>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -38,9 +39,12 @@ float Grain(const Vec2& p) {
 // Chalk on the picture: every shape by its distance, roughened by the grain.
 class Chalk {
 public:
-    // Drawn in board pixels (BoardWidth across), squeezed into the picture's width.
-    explicit Chalk(Picture& picture)
-        : picture_(picture), squeeze_(static_cast<float>(picture.width()) / BoardWidth) {}
+    // Drawn in board pixels (BoardWidth across), squeezed into the picture's width; writes
+    // with `font` (none: no writing).
+    Chalk(Picture& picture, engine::Font* font)
+        : picture_(picture),
+          squeeze_(static_cast<float>(picture.width()) / BoardWidth),
+          font_(font) {}
 
     void Line(const Vec2& a, const Vec2& b, float width) {
         const Vec2 margin(width);
@@ -126,22 +130,26 @@ private:
         });
     }
 
-    // The writings are printable ASCII, which the font bakes when it loads, so the pictures
-    // painted at the same time only read it.
-    static engine::Font* SharedFont() {
-        static const std::unique_ptr<engine::Font> font = [] {
-            std::string error;
-            auto loaded = engine::Font::Load(engine::Font::DefaultFontFile(), error);
-            if (!loaded) engine::Log::Warning("Blackboard writing has no font: " + error);
-            return loaded;
-        }();
-        return font.get();
-    }
-
     Picture& picture_;
     float squeeze_;
-    engine::Font* font_ = SharedFont();
+    engine::Font* font_;
 };
+
+// The writings are printable ASCII, which the font bakes when it loads, so the pictures
+// painted at the same time share one and only read it. It is let go once no picture is being
+// painted: the boards are made at start-up and never again.
+std::shared_ptr<engine::Font> BoardFont() {
+    static std::mutex guard;
+    static std::weak_ptr<engine::Font> shared;
+    const std::lock_guard lock(guard);
+    if (auto font = shared.lock()) return font;
+    std::string error;
+    std::shared_ptr<engine::Font> font =
+        engine::Font::Load(engine::Font::DefaultFontFile(), error);
+    if (!font) engine::Log::Warning("Blackboard writing has no font: " + error);
+    shared = font;
+    return font;
+}
 
 // Faint wipes of old chalk, so the board does not look freshly painted.
 void PaintBoard(Picture& picture) {
@@ -231,6 +239,27 @@ void DrawDoodle(Chalk& chalk, int variant, const Vec2& at) {
     }
 }
 
+// In bands: the whole board in floats would be 8 MB a picture.
+std::vector<engine::Color32> PaintPixels(int teacher, int variant) {
+    const std::shared_ptr<engine::Font> font = BoardFont();
+    const std::string writing = BlackboardPictures::Writing(teacher, variant);
+    return Picture::PaintInBands(
+        BlackboardPictures::width, BlackboardPictures::height, [&](Picture& picture) {
+            PaintBoard(picture);
+            Chalk chalk(picture, font.get());
+            DrawTeacher(chalk, teacher);
+            // As large as fits between the pointer's tip and the board's right edge.
+            const float centre = 990.0f;
+            const float room = 760.0f;
+            const float measured = chalk.Measure(writing, 1.0f);
+            const float size = measured > 0.0f ? std::min(120.0f, room / measured) : 120.0f;
+            chalk.Write(writing, {centre - measured * size * 0.5f, 300.0f}, size);
+            // Underlined, the way a teacher finishes the line.
+            chalk.Line({centre - 300.0f, 262.0f}, {centre + 300.0f, 270.0f}, 7.0f);
+            DrawDoodle(chalk, variant, {centre, 130.0f});
+        });
+}
+
 }  // namespace
 
 std::string BlackboardPictures::Writing(int teacher, int variant) {
@@ -246,26 +275,14 @@ std::string BlackboardPictures::Name(int teacher, int variant) {
 std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int variant) {
     teacher = TeacherOf(teacher);
     variant = std::clamp(variant, 0, perTeacher - 1);
-    Picture picture(width, height);
-    PaintBoard(picture);
-    Chalk chalk(picture);
-    DrawTeacher(chalk, teacher);
-    const std::string writing = Writing(teacher, variant);
-    // As large as fits between the pointer's tip and the board's right edge.
-    const float centre = 990.0f;
-    const float room = 760.0f;
-    const float measured = chalk.Measure(writing, 1.0f);
-    const float size = measured > 0.0f ? std::min(120.0f, room / measured) : 120.0f;
-    chalk.Write(writing, {centre - measured * size * 0.5f, 300.0f}, size);
-    // Underlined, the way a teacher finishes the line.
-    chalk.Line({centre - 300.0f, 262.0f}, {centre + 300.0f, 270.0f}, 7.0f);
-    DrawDoodle(chalk, variant, {centre, 130.0f});
-    return std::move(picture).ToTexture(Name(teacher, variant));
+    return Picture::Repaintable(
+        width, height, [teacher, variant] { return PaintPixels(teacher, variant); },
+        Name(teacher, variant));
 }
 
 std::vector<std::shared_ptr<engine::Material>> BlackboardPictures::Materials(int teacher) {
-    // One after another: each picture holds its full-size float painting while it is made,
-    // and the kit already paints the boards on a thread of their own.
+    // Held for the set, so its pictures load the font once.
+    const std::shared_ptr<engine::Font> font = BoardFont();
     std::vector<std::shared_ptr<engine::Material>> made;
     for (int variant = 0; variant < perTeacher; ++variant) {
         made.push_back(std::make_shared<engine::Material>(Name(teacher, variant), Color{1.0f},

@@ -206,7 +206,9 @@ std::string FacePictures::Name(FaceOwner owner, FaceExpression expression) {
 }
 
 std::shared_ptr<engine::Texture2D> FacePictures::Make(FaceOwner owner, FaceExpression expression) {
-    return FaceDrawing(owner).Draw(expression).ToTexture(Name(owner, expression));
+    return Picture::Repaintable(
+        size, size, [owner, expression] { return FaceDrawing(owner).Draw(expression).Pixels(); },
+        Name(owner, expression));
 }
 
 }  // namespace game

@@ -263,9 +263,7 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
 }
 
 std::shared_ptr<engine::Texture2D> Painted(std::string_view name, const Painting& paint) {
-    Picture picture(InterfaceSprites::size, InterfaceSprites::size);
-    paint(picture);
-    return picture.ToTexture(std::string(name));
+    return Picture::Paint(InterfaceSprites::size, InterfaceSprites::size, paint, std::string(name));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/art/Picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,10 +11,14 @@ namespace game {
 using engine::Vec2;
 using engine::Vec4;
 
-Picture::Picture(int width, int height)
+Picture::Picture(int width, int height) : Picture(width, height, 0, std::max(height, 1)) {}
+
+Picture::Picture(int width, int height, int bottom, int top)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Vec4(0.0f)) {}
+      bottom_(bottom),
+      top_(top),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(top - bottom), Vec4(0.0f)) {}
 
 float Picture::CircleDistance(const Vec2& p, const Vec2& centre, float radius) {
     return glm::distance(p, centre) - radius;
@@ -181,64 +186,156 @@ void Picture::FillPolygon(std::span<const Vec2> points, const Color& color) {
         low, high, [&](const Vec2& p) { return PolygonDistance(p, points); }, color);
 }
 
-std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) const& {
-    std::vector<Vec4> pixels = pixels_;
-    return MakeTexture(pixels, width_, height_, std::move(name));
+std::vector<engine::Color32> Picture::Pixels() const {
+    std::vector<engine::Color32> pixels(static_cast<size_t>(width_) * height_);
+    WriteRows(pixels, 0, height_);
+    return pixels;
 }
 
-std::shared_ptr<engine::Texture2D> Picture::ToTexture(std::string name) && {
-    return MakeTexture(pixels_, width_, height_, std::move(name));
+namespace {
+
+std::function<std::vector<engine::Color32>()> Painter(int width, int height,
+                                                      Picture::Painting painting) {
+    return [width, height, painting = std::move(painting)] {
+        Picture picture(width, height);
+        painting(picture);
+        return picture.Pixels();
+    };
 }
 
-// `straight` comes in premultiplied and is worked on in place.
-std::shared_ptr<engine::Texture2D> Picture::MakeTexture(std::vector<Vec4>& straight, int width,
-                                                        int height, std::string name) {
-    std::transform(straight.begin(), straight.end(), straight.begin(), [](const Vec4& p) {
-        return p.a > 0.0f ? engine::Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Vec4(0.0f);
-    });
-    // Two rings of clear pixels around each shape take the average colour of their neighbours.
-    auto isPainted = [](const engine::Color& c) { return c.a > 0.0f || c.r + c.g + c.b > 0.0f; };
-    std::vector<uint8_t> painted(straight.size());
-    std::transform(straight.begin(), straight.end(), painted.begin(), isPainted);
-    std::vector<std::pair<size_t, engine::Color>> grown;
-    for (int pass = 0; pass < 2; ++pass) {
-        grown.clear();
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const size_t at = static_cast<size_t>(y) * width + x;
-                if (painted[at]) continue;
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> Picture::Paint(int width, int height, Painting painting,
+                                                  std::string name) {
+    return Repaintable(width, height, Painter(width, height, std::move(painting)),
+                       std::move(name));
+}
+
+std::shared_ptr<engine::Texture2D> Picture::PaintOnFirstUse(int width, int height,
+                                                            Painting painting, std::string name) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height, std::move(name));
+    texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
+    texture->SetSource(Painter(width, height, std::move(painting)));
+    texture->ReleasePixels();
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<engine::Texture2D> Picture::Repaintable(
+    int width, int height, std::function<std::vector<engine::Color32>()> paint,
+    std::string name) {
+    auto texture = MakeTexture(paint(), std::max(width, 1), std::max(height, 1), std::move(name));
+    texture->SetSource(std::move(paint));
+    return texture;
+}
+
+std::vector<engine::Color32> Picture::PaintInBands(int width, int height, const Painting& painting,
+                                                   int bandRows) {
+    constexpr int EdgeReach = 2;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    bandRows = std::max(bandRows, 1);
+    std::vector<engine::Color32> pixels(static_cast<size_t>(width) * height);
+    for (int from = 0; from < height; from += bandRows) {
+        const int to = std::min(from + bandRows, height);
+        Picture band(width, height, std::max(from - EdgeReach, 0),
+                     std::min(to + EdgeReach, height));
+        painting(band);
+        band.WriteRows(pixels, from, to);
+    }
+    return pixels;
+}
+
+namespace {
+
+engine::Color Straight(const Vec4& p) {
+    return p.a > 0.0f ? engine::Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Vec4(0.0f);
+}
+
+bool IsPainted(const engine::Color& c) { return c.a > 0.0f || c.r + c.g + c.b > 0.0f; }
+
+engine::Color32 ToBytes(const engine::Color& c) {
+    auto channel = [](float v) {
+        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return engine::Color32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// The colours given to clear pixels in one pass, by pixel, in pixel order.
+using Grown = std::vector<std::pair<size_t, engine::Color>>;
+
+const engine::Color* Find(const Grown& grown, size_t at) {
+    const auto found = std::lower_bound(grown.begin(), grown.end(), at,
+                                        [](const auto& entry, size_t i) { return entry.first < i; });
+    return found != grown.end() && found->first == at ? &found->second : nullptr;
+}
+
+// The same for pixels asked for in order, moving `next` on past the ones before.
+const engine::Color* FindNext(const Grown& grown, Grown::const_iterator& next, size_t at) {
+    while (next != grown.end() && next->first < at) ++next;
+    return next != grown.end() && next->first == at ? &next->second : nullptr;
+}
+
+}  // namespace
+
+void Picture::WriteRows(std::vector<engine::Color32>& texture, int from, int to) const {
+    // How a kept pixel stands: painted by a shape, coloured by the first ring, or clear.
+    enum State : uint8_t { Clear, Shape, Ring };
+    std::vector<uint8_t> state(pixels_.size());
+    std::transform(pixels_.begin(), pixels_.end(), state.begin(),
+                   [](const Vec4& p) { return IsPainted(Straight(p)) ? Shape : Clear; });
+    // Two rings of clear pixels around each shape take the average colour of their neighbours;
+    // each ring reads only the ones before it.
+    std::array<Grown, 2> rings;
+    for (Grown& ring : rings) {
+        const Grown& before = rings[0];
+        for (int y = bottom_; y < top_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const size_t at = static_cast<size_t>(y - bottom_) * width_ + x;
+                if (state[at] != Clear) continue;
                 engine::Vec3 sum{0.0f};
                 int count = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                        const size_t n = static_cast<size_t>(ny) * width + nx;
-                        if (!painted[n]) continue;
-                        sum += engine::Vec3(straight[n]);
+                        if (nx < 0 || ny < bottom_ || nx >= width_ || ny >= top_) continue;
+                        const size_t n = static_cast<size_t>(ny - bottom_) * width_ + nx;
+                        if (state[n] == Clear) continue;
+                        sum += engine::Vec3(state[n] == Shape ? Straight(pixels_[n])
+                                                              : *Find(before, n));
                         ++count;
                     }
                 }
-                if (count > 0) {
-                    grown.emplace_back(at, engine::Color{sum / static_cast<float>(count), 0.0f});
-                }
+                if (count > 0) ring.emplace_back(at, engine::Color{sum / float(count), 0.0f});
             }
         }
-        // Laid after the pass, which reads only the rings before it.
-        for (const auto& [at, color] : grown) {
-            straight[at] = color;
-            painted[at] = isPainted(color);
+        for (const auto& [at, color] : ring) {
+            if (IsPainted(color)) state[at] = Ring;
         }
     }
-    std::vector<engine::Color32> bytes(straight.size());
-    std::transform(straight.begin(), straight.end(), bytes.begin(), [](const engine::Color& c) {
-        auto channel = [](float v) {
-            return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
-        return engine::Color32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-    });
+    auto nextFirst = rings[0].cbegin(), nextSecond = rings[1].cbegin();
+    for (int y = from; y < to; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const size_t at = static_cast<size_t>(y - bottom_) * width_ + x;
+            engine::Color color{0.0f};
+            const engine::Color* second = FindNext(rings[1], nextSecond, at);
+            const engine::Color* first = FindNext(rings[0], nextFirst, at);
+            if (state[at] == Shape) {
+                color = Straight(pixels_[at]);
+            } else if (second) {
+                color = *second;
+            } else if (first) {
+                color = *first;
+            }
+            texture[static_cast<size_t>(y) * width_ + x] = ToBytes(color);
+        }
+    }
+}
+
+std::shared_ptr<engine::Texture2D> Picture::MakeTexture(std::vector<engine::Color32> pixels,
+                                                        int width, int height, std::string name) {
     auto texture = std::make_shared<engine::Texture2D>(width, height, std::move(name));
-    texture->SetPixels32(bytes);
+    texture->SetPixels32(std::move(pixels));
     texture->wrapMode = engine::Texture2D::WrapMode::Clamp;
     texture->Apply();
     return texture;

@@ -430,9 +430,8 @@ std::vector<InterfaceSprites::Sprite> WorksheetSprites::Make() {
     std::vector<InterfaceSprites::Sprite> sprites;
     for (const auto& group : {Drawings(), Pictures(), Marks()}) {
         for (const auto& [name, paint] : group) {
-            Picture picture(size, size);
-            paint(picture);
-            sprites.emplace_back(name, picture.ToTexture(std::string(name)));
+            sprites.emplace_back(name,
+                                 Picture::PaintOnFirstUse(size, size, paint, std::string(name)));
         }
     }
     return sprites;

@@ -1,8 +1,9 @@
 #pragma once
-// WorksheetSprites: the worksheets' pictures, drawn at start-up and added to engine::Sprites
-// with the interface sprites: the students' pencil drawings ("DrawnTriangle"), the side-image
-// pictures ("PictureApple"), the grade stamps ("GradeA", "GradeB", "GradeC", "GradeF"), the
-// answer box and the undo arrow. Content names them by these texts.
+// WorksheetSprites: the worksheets' pictures, added to engine::Sprites with the interface
+// sprites and painted when first shown (a run that opens no worksheet paints none): the
+// students' pencil drawings ("DrawnTriangle"), the side-image pictures ("PictureApple"), the
+// grade stamps ("GradeA", "GradeB", "GradeC", "GradeF"), the answer box and the undo arrow.
+// Content names them by these texts.
 #include <vector>
 
 #include "game/art/InterfaceSprites.h"

@@ -71,8 +71,8 @@ void BlackboardEraser::TakeBoardTexture() {
         return;
     }
     if (material->mainTexture == editableTexture) return;
-    const engine::Texture2D& authored = *material->mainTexture;
-    originalPixels = authored.GetPixels32();
+    authoredTexture = material->mainTexture;
+    const engine::Texture2D& authored = *authoredTexture;
     editableTexture = std::make_shared<engine::Texture2D>(authored.width(), authored.height(),
                                                           authored.name + " (Erasable)");
     editableTexture->mipmaps = false;
@@ -80,10 +80,10 @@ void BlackboardEraser::TakeBoardTexture() {
     // every stroke in a dark edge.
     editableTexture->filterMode = engine::Texture2D::FilterMode::Point;
     editableTexture->wrapMode = engine::Texture2D::WrapMode::Clamp;
-    editableTexture->SetPixels32(originalPixels);
+    editableTexture->SetPixels32(authored.pixels());
     editableTexture->Apply();
     material->mainTexture = editableTexture;
-    authoredClearPixels_ = CountClear(originalPixels);
+    authoredClearPixels_ = CountClear(authored.pixels());
     clearedPixels_ = authoredClearPixels_;
 }
 
@@ -221,8 +221,7 @@ void BlackboardEraser::StopWipeSound() {
 engine::Routine BlackboardEraser::AutoErase() {
     Log::Info("80% reached! Auto-erasing...");
     if (editableTexture) {
-        const std::vector<Color32> clear(originalPixels.size(), Color32{0, 0, 0, 0});
-        editableTexture->SetPixels32(clear);
+        editableTexture->Fill(Color32{0, 0, 0, 0});
         editableTexture->Apply();
         clearedPixels_ = editableTexture->width() * editableTexture->height();
     }
@@ -326,7 +325,7 @@ void BlackboardEraser::ResetBoard() {
         gameUiManager->progressBarFill->SetFillAmount(0.0f);
     }
     if (editableTexture) {
-        editableTexture->SetPixels32(originalPixels);
+        editableTexture->SetPixels32(authoredTexture->pixels());
         editableTexture->Apply();
         clearedPixels_ = authoredClearPixels_;
     }

@@ -41,8 +41,8 @@ class PlayerMovement;
 class BlackboardEraser : public engine::Component {
 public:
     std::shared_ptr<engine::Texture2D> editableTexture;
-    // The board as authored, for putting it back.
-    std::vector<engine::Color32> originalPixels;
+    // The board as authored, for putting it back (shared, not copied).
+    std::shared_ptr<const engine::Texture2D> authoredTexture;
     int brushSize = 20;  // radius in texture pixels
     float autoFinishThreshold = 0.8f;
     bool isDone = false;

@@ -37,6 +37,10 @@ TEST(Texture2DTest, PixelsWrittenReadBackAndApplyBumpsTheRevision) {
     EXPECT_EQ(texture.revision(), 2u);
     EXPECT_EQ(texture.GetPixel32(1, 1), (Color32{0, 0, 255, 64}));
     EXPECT_EQ(texture.GetPixel32(0, 2), (Color32{10, 20, 30, 40}));
+
+    texture.Fill(Color32{7, 8, 9, 10});
+    EXPECT_EQ(texture.GetPixels32(), std::vector<Color32>(12, Color32{7, 8, 9, 10}));
+    EXPECT_EQ(texture.revision(), 2u);
 }
 
 TEST(Texture2DTest, WrongSizedWritesAreLoggedAndIgnored) {
@@ -105,6 +109,52 @@ TEST(Texture2DTest, ChangedSinceJoinsTheMarkedBlocksAndFallsBackToTheWholeImage)
     for (int i = 0; i < 20; ++i) texture.Apply(Region{1, 1, 1, 1});
     EXPECT_EQ(texture.ChangedSince(5), (Region{0, 0, 64, 32}));
     EXPECT_EQ(texture.ChangedSince(texture.revision() - 3), (Region{1, 1, 1, 1}));
+}
+
+// Only a texture that can paint its pixels again lets them go; reading paints them again, and
+// a write forgets the source, since the pixels then hold what it would not paint.
+TEST(Texture2DTest, PixelsLetGoArePaintedAgainUntilTheTextureIsWritten) {
+    Texture2D texture(2, 1, "Sign");
+    int paints = 0;
+    texture.SetSource([&paints] {
+        ++paints;
+        return std::vector<Color32>{{1, 2, 3, 4}, {5, 6, 7, 8}};
+    });
+    texture.SetPixels32(std::vector<Color32>{{1, 2, 3, 4}, {5, 6, 7, 8}});
+    EXPECT_FALSE(texture.repaintable()) << "a write after the source forgets it";
+    texture.SetSource([&paints] {
+        ++paints;
+        return std::vector<Color32>{{1, 2, 3, 4}, {5, 6, 7, 8}};
+    });
+    texture.ReleasePixels();
+    EXPECT_FALSE(texture.holdsPixels());
+    EXPECT_EQ(texture.GetPixel32(1, 0), (Color32{5, 6, 7, 8}));
+    EXPECT_EQ(paints, 1);
+    texture.ReleasePixels();
+    EXPECT_EQ(texture.pixels().size(), 2u);
+    EXPECT_EQ(paints, 2);
+
+    texture.ReleasePixels();
+    texture.SetPixel32(0, 0, Color32{9, 9, 9, 9});
+    EXPECT_FALSE(texture.repaintable());
+    texture.ReleasePixels();
+    EXPECT_TRUE(texture.holdsPixels());
+    EXPECT_EQ(texture.GetPixels32(), (std::vector<Color32>{{9, 9, 9, 9}, {5, 6, 7, 8}}));
+
+    Texture2D plain(1, 1);
+    plain.ReleasePixels();
+    EXPECT_TRUE(plain.holdsPixels());
+}
+
+TEST(Texture2DTest, ASourceThatPaintsTheWrongSizeIsLoggedAndLeftClear) {
+    engine::LogCapture log;
+    Texture2D texture(2, 2, "Odd");
+    texture.SetSource([] { return std::vector<Color32>(3, Color32{1, 1, 1, 1}); });
+    texture.ReleasePixels();
+    EXPECT_EQ(texture.GetPixels32(), std::vector<Color32>(4, Color32{0, 0, 0, 0}));
+    EXPECT_TRUE(log.Contains("Texture 'Odd' was painted again with 3 pixels instead of 4; left "
+                             "transparent",
+                             engine::LogLevel::Error));
 }
 
 }  // namespace

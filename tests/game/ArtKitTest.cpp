@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "engine/core/Random.h"
 #include "engine/render/Texture2D.h"
 #include "game/art/ArtKit.h"
@@ -21,9 +19,7 @@ bool SamePixels(const engine::Texture2D& a, const engine::Texture2D& b) {
 }
 
 bool SameSamples(const engine::AudioClip& a, const engine::AudioClip& b) {
-    return a.samples().size() == b.samples().size() &&
-           std::memcmp(a.samples().data(), b.samples().data(),
-                       a.samples().size() * sizeof(float)) == 0;
+    return a.samples() == b.samples();
 }
 
 TEST(ArtKitTest, MakingTheKitTwiceGivesTheSameBytesAndLeavesTheGameRandomAlone) {

@@ -151,12 +151,43 @@ TEST(ArtPicturesTest, APolylinePaintsAsItsNearestSegmentWherever) {
                 return d - r;
             },
             {0.2f, 0.4f, 0.9f, 1.0f});
-        const auto a = drawn.ToTexture("drawn"), b = reference.ToTexture("reference");
-        int differing = 0;
-        for (int y = 0; y < 300; ++y) {
-            for (int x = 0; x < 300; ++x) differing += a->GetPixel(x, y) != b->GetPixel(x, y);
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(drawn.Pixels(), reference.Pixels());
+    }
+}
+
+// Painted a band at a time, a picture is the same to the byte as painted whole, wherever the
+// bands fall: over shapes, over the coloured rings around them, even bands of a single row.
+// The black ring is the odd one: its first ring adds no colour, so the second grows over it.
+TEST(ArtPicturesTest, PaintedInBandsIsPaintedWhole) {
+    auto painting = [](game::Picture& p) {
+        p.FillCircle({40, 30}, 18, {0.9f, 0.2f, 0.1f, 1.0f});
+        p.Ring({90, 60}, 25, 4, {0.0f, 0.0f, 0.0f, 1.0f});
+        p.Line({5, 95}, {115, 5}, 3, {0.2f, 0.7f, 0.3f, 0.6f});
+        p.FillRoundedRect({60, 100}, {30, 6}, 3, {0.3f, 0.3f, 0.9f, 0.4f});
+    };
+    game::Picture whole(120, 110);
+    painting(whole);
+    const std::vector<engine::Color32> reference = whole.Pixels();
+    for (const int rows : {1, 2, 5, 64, 500}) {
+        SCOPED_TRACE(rows);
+        EXPECT_EQ(game::Picture::PaintInBands(120, 110, painting, rows), reference);
+    }
+}
+
+// A picture let go after its upload is painted again, the same, when it is next read.
+TEST(ArtPicturesTest, APictureLetGoIsPaintedAgainTheSame) {
+    const auto face = game::FacePictures::Make(FaceOwner::Student, FaceExpression::Happy);
+    const auto sprite = game::Picture::Paint(
+        64, 64, [](game::Picture& p) { p.FillCircle({32, 32}, 20, {1.0f, 0.5f, 0.0f, 1.0f}); },
+        "Dot");
+    for (const auto& texture : {face, sprite}) {
+        SCOPED_TRACE(texture->name);
+        const std::vector<engine::Color32> painted = texture->GetPixels32();
+        ASSERT_TRUE(texture->repaintable());
+        EXPECT_EQ(texture->wrapMode, Texture2D::WrapMode::Clamp);
+        texture->ReleasePixels();
+        EXPECT_FALSE(texture->holdsPixels());
+        EXPECT_EQ(texture->pixels(), painted);
     }
 }
 

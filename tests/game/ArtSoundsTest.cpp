@@ -18,6 +18,13 @@ const SoundSet& Sounds() {
     return sounds;
 }
 
+// A clip's samples as they sound.
+std::vector<float> Heard(const engine::AudioClip& clip) {
+    std::vector<float> samples(static_cast<size_t>(clip.sampleCount()));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = clip.sample(static_cast<int64_t>(i));
+    return samples;
+}
+
 float Peak(const std::vector<float>& samples) {
     float peak = 0.0f;
     for (const float s : samples) peak = std::max(peak, std::abs(s));
@@ -35,14 +42,14 @@ TEST(ArtSoundsTest, EveryClipSoundsAndStaysClearOfClipping) {
     for (const auto& clip : Sounds().all()) {
         SCOPED_TRACE(clip->name);
         names.insert(clip->name);
-        EXPECT_GT(Loudness(clip->samples()), 0.01f);
-        EXPECT_LE(Peak(clip->samples()), 0.5f);
+        EXPECT_GT(Loudness(Heard(*clip)), 0.01f);
+        EXPECT_LE(Peak(Heard(*clip)), 0.5f);
         EXPECT_GT(clip->length(), 0.05f);
     }
     EXPECT_EQ(names.size(), Sounds().all().size());
     // A looped effect under two one-shots at once never clips.
-    EXPECT_LE(Peak(Sounds().boardEraseSfx->samples()) + Peak(Sounds().buttonSound->samples()) +
-                  Peak(Sounds().levelCompleteSound->samples()),
+    EXPECT_LE(Peak(Heard(*Sounds().boardEraseSfx)) + Peak(Heard(*Sounds().buttonSound)) +
+                  Peak(Heard(*Sounds().levelCompleteSound)),
               1.3f);
 }
 
@@ -56,7 +63,7 @@ TEST(ArtSoundsTest, MusicIsFifteenToThirtySecondsAndEachTrackItsOwn) {
         EXPECT_GE(music[i]->length(), 15.0f);
         EXPECT_LE(music[i]->length(), 30.0f);
         // Steady through the loop, not a burst and silence: every second carries sound.
-        const auto& samples = music[i]->samples();
+        const std::vector<float> samples = Heard(*music[i]);
         for (size_t second = 0; second + Waveform::rate <= samples.size();
              second += Waveform::rate) {
             const std::vector<float> part(samples.begin() + second,
@@ -64,11 +71,10 @@ TEST(ArtSoundsTest, MusicIsFifteenToThirtySecondsAndEachTrackItsOwn) {
             EXPECT_GT(Loudness(part), 0.02f) << "second " << second / Waveform::rate;
         }
         for (size_t j = i + 1; j < music.size(); ++j) {
-            const size_t common = std::min(music[i]->samples().size(), music[j]->samples().size());
+            const std::vector<float> other = Heard(*music[j]);
+            const size_t common = std::min(samples.size(), other.size());
             double difference = 0.0;
-            for (size_t s = 0; s < common; ++s) {
-                difference += std::abs(music[i]->samples()[s] - music[j]->samples()[s]);
-            }
+            for (size_t s = 0; s < common; ++s) difference += std::abs(samples[s] - other[s]);
             EXPECT_GT(difference / common, 0.02) << "against " << music[j]->name;
         }
     }
@@ -77,7 +83,7 @@ TEST(ArtSoundsTest, MusicIsFifteenToThirtySecondsAndEachTrackItsOwn) {
 TEST(ArtSoundsTest, LoopsJoinWithoutAClick) {
     for (const auto& clip : Sounds().loops()) {
         SCOPED_TRACE(clip->name);
-        const auto& samples = clip->samples();
+        const std::vector<float> samples = Heard(*clip);
         // The step across the join is no bigger than the sound's own steps from sample to sample.
         std::vector<float> steps;
         for (size_t i = 1; i < samples.size(); ++i) {

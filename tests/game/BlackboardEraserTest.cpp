@@ -96,11 +96,11 @@ TEST_F(BlackboardEraserTest, EachBoardWipesItsOwnCopyOfThePicture) {
     EXPECT_EQ(first.boardRenderer->sharedMaterial()->mainTexture, first.editableTexture);
     const int width = first.editableTexture->width();
     const auto authoredAt = [width](const game::BlackboardEraser& board, int x, int y) {
-        return board.originalPixels[static_cast<size_t>(y * width + x)];
+        return board.authoredTexture->pixels()[static_cast<size_t>(y * width + x)];
     };
     for (const auto* board : {&first, &second}) {
         EXPECT_TRUE(std::ranges::any_of(pictures, [board](const auto& picture) {
-            return picture->GetPixels32() == board->originalPixels;
+            return picture == board->authoredTexture;
         })) << "each board wipes one of the teacher's pictures";
     }
     std::vector<Color32> before;

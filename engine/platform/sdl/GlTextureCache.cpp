@@ -38,6 +38,10 @@ void GlTextureCache::Bind(const Texture2D* texture) {
     if (fresh || entry.revision != texture->revision()) {
         Upload(*texture, texture->ChangedSince(entry.revision), fresh);
         entry.revision = texture->revision();
+        if (texture->repaintable()) {
+            texture->ReleasePixels();
+            entry.kept = true;
+        }
     }
 }
 
@@ -72,7 +76,7 @@ void GlTextureCache::Upload(const Texture2D& texture, const Texture2D::Region& c
 void GlTextureCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > KeepFrames) {
+        if (!it->second.kept && frame_ - it->second.lastUsed > KeepFrames) {
             glDeleteTextures(1, &it->second.name);
             it = entries_.erase(it);
         } else {

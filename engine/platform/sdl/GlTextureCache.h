@@ -2,6 +2,9 @@
 // GlTextureCache: the GPU copies of Texture2Ds. Bind() uploads a texture the first time it is
 // drawn and again only when its revision has moved on (rewriting in place, the cheap path for
 // a texture that changes every frame); textures not drawn for a few seconds are let go.
+// A repaintable texture (the art kit's pictures) lets its CPU copy go once uploaded, and its
+// GPU copy is then kept however long it goes undrawn, so it is never painted again while the
+// game runs; a new cache (a new graphics context) has it painted again for its upload.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -27,6 +30,8 @@ private:
         GLuint name = 0;
         uint64_t revision = 0;
         int64_t lastUsed = 0;
+        // The texture's CPU copy was let go: this is the copy to draw from.
+        bool kept = false;
     };
     void Upload(const Texture2D& texture, const Texture2D::Region& changed, bool fresh);
 
