@@ -1,5 +1,6 @@
 #include "engine/math/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::math {
@@ -20,6 +21,10 @@ float NormalizeAngle(float degrees) {
 float DeltaAngle(float from, float to) {
     float d = NormalizeAngle(to - from);
     return d > 180.0f ? d - 360.0f : d;
+}
+
+float LargestScale(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
 
 }  // namespace engine::math

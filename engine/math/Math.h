@@ -39,6 +39,8 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 float NormalizeAngle(float degrees);
 // Signed shortest difference from `from` to `to`, in (-180, 180]; exactly 180 stays positive.
 float DeltaAngle(float from, float to);
+// How far a matrix stretches a length at most (its longest axis): what a sphere's radius grows by.
+float LargestScale(const Mat4& m);
 
 }  // namespace math
 }  // namespace engine

@@ -132,22 +132,20 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
 
 void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
                            const ClipVolume& inSunBox) {
-    if (!renderer.PrepareForDrawing(inView)) {
+    const Mat4 model = renderer.transform().localToWorldMatrix();
+    if (!renderer.PrepareForDrawing(inView, model)) {
         ++culled;
         return;
     }
     const Mesh* mesh = renderer.mesh.get();
     const auto& slots = renderer.sharedMaterials();
     if (!mesh || mesh->indices().empty() || slots.empty()) return;
-    const Mat4 model = renderer.transform().localToWorldMatrix();
     const Pose pose{&renderer, mesh->id(), mesh->revision(), model};
     // Tracked whether seen or not, so what turns into view has its history.
     const int stillFrames = renderer.castShadows ? TrackPose(pose) : 0;
     const Bounds& bounds = mesh->bounds();
     const Vec3 center = Vec3(model * Vec4(bounds.center, 1.0f));
-    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                  glm::length(Vec3(model[2]))});
-    const float radius = glm::length(bounds.extents) * scale;
+    const float radius = glm::length(bounds.extents) * math::LargestScale(model);
     if (!inView.Overlaps(center, radius)) {
         ++culled;
         return;

@@ -43,9 +43,12 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // Brings derived drawing data (a skinned body) up to date; the draw list calls it first.
-    // A renderer that can tell cheaply that it lies wholly outside `inView` may skip the work
-    // and return false: it is not drawn this time.
-    virtual bool PrepareForDrawing(const ClipVolume& /*inView*/) const { return true; }
+    // A renderer that can tell cheaply that it lies wholly outside `inView` (placed in the
+    // world by `model`, its transform's matrix) may skip the work and return false: it is not
+    // drawn this time.
+    virtual bool PrepareForDrawing(const ClipVolume& /*inView*/, const Mat4& /*model*/) const {
+        return true;
+    }
 
 private:
     std::shared_ptr<Material> InstanceOf(size_t slot);

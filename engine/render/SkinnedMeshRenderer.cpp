@@ -25,10 +25,6 @@ Mat4 PoseUnder(const Transform* t, const Transform* ancestor) {
     return pose;
 }
 
-float LongestAxis(const Mat4& m) {
-    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 // A copy with an id of its own, so a renderer never takes it for the original.
 std::shared_ptr<Mesh> CopyOf(const Mesh& source) {
     auto copy = std::make_shared<Mesh>(source.name + " (Skinned)");
@@ -121,7 +117,7 @@ std::vector<SkinnedMeshRenderer::Sphere> SkinnedMeshRenderer::BoneSpheres() cons
     std::vector<Sphere> spheres(bones_.size(), Sphere{Vec3(0.0f), -1.0f});
     for (size_t b = 0; b < bones_.size(); ++b) {
         if (low[b].x > high[b].x) continue;
-        spheres[b] = {(low[b] + high[b]) * 0.5f, glm::length(high[b] - low[b]) * 0.5f};
+        spheres[b] = SphereAround(low[b], high[b]);
     }
     return spheres;
 }
@@ -149,14 +145,18 @@ void SkinnedMeshRenderer::UpdateSkin() const {
     SkinVertices();
 }
 
-bool SkinnedMeshRenderer::PrepareForDrawing(const ClipVolume& inView) const {
+bool SkinnedMeshRenderer::PrepareForDrawing(const ClipVolume& inView, const Mat4& model) const {
     if (!Fits()) return true;
     PoseBones();
-    const Mat4 model = transform().localToWorldMatrix();
     const Vec3 center = Vec3(model * Vec4(posedSphere_.center, 1.0f));
-    if (!inView.Overlaps(center, posedSphere_.radius * LongestAxis(model))) return false;
+    if (!inView.Overlaps(center, posedSphere_.radius * math::LargestScale(model))) return false;
     SkinVertices();
     return true;
+}
+
+SkinnedMeshRenderer::Sphere SkinnedMeshRenderer::SphereAround(const Vec3& low, const Vec3& high) {
+    const Bounds box = Bounds::FromMinMax(low, high);
+    return {box.center, glm::length(box.extents)};
 }
 
 bool SkinnedMeshRenderer::Fits() const {
@@ -187,12 +187,11 @@ SkinnedMeshRenderer::Sphere SkinnedMeshRenderer::PosedSphere() const {
         const Sphere& part = boneSpheres_[i];
         if (part.radius < 0.0f) continue;
         const Vec3 center = Vec3(skinned_[i] * Vec4(part.center, 1.0f));
-        const Vec3 reach(part.radius * LongestAxis(skinned_[i]));
+        const Vec3 reach(part.radius * math::LargestScale(skinned_[i]));
         low = glm::min(low, center - reach);
         high = glm::max(high, center + reach);
     }
-    if (low.x > high.x) return {};
-    return {(low + high) * 0.5f, glm::length(high - low) * 0.5f};
+    return low.x > high.x ? Sphere{} : SphereAround(low, high);
 }
 
 void SkinnedMeshRenderer::SkinVertices() const {

@@ -44,7 +44,7 @@ public:
     // the renderer itself.
     void UpdateSkin() const;
     // Poses the bones; skins only when the posed body reaches into view.
-    bool PrepareForDrawing(const ClipVolume& inView) const override;
+    bool PrepareForDrawing(const ClipVolume& inView, const Mat4& model) const override;
 
 private:
     struct Sphere {
@@ -52,6 +52,8 @@ private:
         float radius = 0.0f;
     };
 
+    // The sphere through the corners of the box from `low` to `high`.
+    static Sphere SphereAround(const Vec3& low, const Vec3& high);
     bool Fits() const;
     Mat4 BonePose(const Transform& bone) const;
     // Per bone, a sphere round its vertices as modelled.

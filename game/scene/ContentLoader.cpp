@@ -14,6 +14,10 @@ namespace {
 
 using engine::GameObject;
 
+// Far deeper than any content file nests (the deepest, 17 levels), far shallower than the stack
+// a recursive walk of a value may use.
+constexpr int MaxNesting = 100;
+
 // Sets everything but the name on an object made for `recipe`, then builds its children.
 void Fill(const ObjectSpec& recipe, GameObject& object, BuildContext& build);
 
@@ -73,8 +77,8 @@ std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std
         // Messages and copies walk a value recursively: nesting deeper than any content needs
         // is refused while parsing, before it can exhaust the stack.
         document = json::parse(text, [&context](int depth, json::parse_event_t, json&) {
-            if (depth > maxNesting) {
-                context.Fail("malformed JSON: nested deeper than " + std::to_string(maxNesting) +
+            if (depth > MaxNesting) {
+                context.Fail("malformed JSON: nested deeper than " + std::to_string(MaxNesting) +
                              " levels");
             }
             return true;

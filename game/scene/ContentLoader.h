@@ -54,10 +54,6 @@ namespace game {
 
 class ContentLoader {
 public:
-    // The deepest nesting of JSON a file may have: far deeper than any content file nests
-    // (the deepest, 17 levels), far shallower than the stack a recursive walk of a value uses.
-    static constexpr int maxNesting = 100;
-
     ContentLoader(const ComponentTypes& types, ContentAssets assets, TemplateLibrary& templates);
 
     // Reads `file` and builds it; the path as given names the file in messages. Returns the
