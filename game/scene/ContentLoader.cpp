@@ -58,20 +58,25 @@ ContentLoader::ContentLoader(const ComponentTypes& types, ContentAssets assets,
 
 std::vector<GameObject*> ContentLoader::Load(engine::Scene& scene,
                                              const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(scene, file.string(), text.str());
+    return LoadDocument(scene, file.string(), Read(file));
 }
 
 std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std::string& fileName,
                                                  std::string_view text) {
+    return LoadDocument(scene, fileName, Parse(fileName, text));
+}
+
+json ContentLoader::Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(file.string(), text.str());
+}
+
+json ContentLoader::Parse(const std::string& fileName, std::string_view text) {
     ParseContext context;
     context.file = fileName;
-    context.assets = &assets_;
-    context.templates = &templates_;
-
     json document;
     try {
         // Messages and copies walk a value recursively: nesting deeper than any content needs
@@ -89,6 +94,16 @@ std::vector<GameObject*> ContentLoader::LoadText(engine::Scene& scene, const std
         // A number too large for a double.
         context.Fail(std::string("malformed JSON: ") + e.what());
     }
+    return document;
+}
+
+std::vector<GameObject*> ContentLoader::LoadDocument(engine::Scene& scene,
+                                                     const std::string& fileName,
+                                                     const json& document) {
+    ParseContext context;
+    context.file = fileName;
+    context.assets = &assets_;
+    context.templates = &templates_;
     context.Expect(document, json::value_t::object, "an object of \"templates\" and \"objects\"");
 
     const json* objects = nullptr;

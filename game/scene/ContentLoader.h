@@ -62,6 +62,13 @@ public:
     // The same for content already in memory; `fileName` names it in messages.
     std::vector<engine::GameObject*> LoadText(engine::Scene& scene, const std::string& fileName,
                                               std::string_view text);
+    // The same for content already parsed (by Read, say, and then cut down).
+    std::vector<engine::GameObject*> LoadDocument(engine::Scene& scene, const std::string& fileName,
+                                                  const nlohmann::json& document);
+    // A content file's JSON, with the loader's own checks: a file that cannot be read, is
+    // malformed or nests too deep ends in a ContentError naming it.
+    static nlohmann::json Read(const std::filesystem::path& file);
+    static nlohmann::json Parse(const std::string& fileName, std::string_view text);
     // Loads `files` in order and resolves their references once all are built, so two files
     // may refer to each other's objects.
     std::vector<engine::GameObject*> LoadAll(engine::Scene& scene,

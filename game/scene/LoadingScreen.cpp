@@ -1,6 +1,5 @@
 #include "game/scene/LoadingScreen.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -42,17 +41,12 @@ json Kept(const json& object, const char* key, Keep keep) {
     return kept;
 }
 
-// The file's JSON; null when it is malformed or nested deeper than the loader takes (copying
-// such a value would recurse as deep).
+// The file's JSON with the loader's checks; null when it fails them (the school's own build
+// reports the fault).
 json Read(const std::filesystem::path& file) {
-    struct TooDeep {};
-    std::ifstream in(file, std::ios::binary);
     try {
-        return json::parse(in, [](int depth, json::parse_event_t, json&) {
-            if (depth > ContentLoader::maxNesting) throw TooDeep{};
-            return true;
-        }, false);
-    } catch (const TooDeep&) {
+        return ContentLoader::Read(file);
+    } catch (const ContentError&) {
         return nullptr;
     }
 }
@@ -101,7 +95,7 @@ void LoadingScreen::Build(engine::Scene& scene) {
     TemplateLibrary templates;
     ContentLoader loader(ComponentTypes::Standard(), PaintedSprites(), templates);
     try {
-        loader.LoadText(scene, file.string(), panel->dump());
+        loader.LoadDocument(scene, file.string(), *panel);
     } catch (const ContentError&) {
         // Every object is checked before any is built, so nothing of the panel was made.
     }
