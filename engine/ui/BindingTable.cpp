@@ -22,7 +22,13 @@ std::string Where(const BindingTable::Site& site) {
     throw BindingError(Where(site) + ": " + problem);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Appended piece by piece: GCC 12 warns falsely on "\"" + std::string.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 const char* KindName(int kind) {
     static const char* names[] = {"no", "an int", "a float", "a string"};
