@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/avatar/PlayerMovement.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ServiceLookup.h"
 #include "game/flow/StoredKeys.h"
 #include "game/presentation/AudioManager.h"
@@ -299,6 +300,8 @@ void BlackboardEraser::FinishFlightBack() {
     if (Present(player, "BlackboardEraser") && player->playerFbx) {
         player->playerFbx->SetActive(true);
     }
+    // From here on a tutorial closing in this lesson is the question tutorial.
+    if (player && player->gameManager) player->gameManager->boardWiped = true;
     if (Present(gameUiManager, "BlackboardEraser")) {
         if (gameUiManager->progressBarFill) gameUiManager->progressBarFill->SetFillAmount(0.0f);
         gameUiManager->ActiveTutorialPanel(RoomTutorialPage);

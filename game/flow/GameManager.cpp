@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/StudentManager.h"
 #include "game/exam/CheatStudentManager.h"
+#include "game/flow/DayPlan.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/ServiceLookup.h"
 #include "game/flow/StoredKeys.h"
@@ -69,7 +71,9 @@ constexpr std::array<std::string_view, 5> WhereToGo{
     "Go to Cafeteria",        "Go to Examination Hall",
 };
 
-// One row of what closing the tutorial opens; the first row that holds wins.
+// One row of what closing the tutorial opens; the first row that holds wins. The board's row
+// belongs to the tutorial shown before the wipe: once the board is clean, the tutorial that
+// closes is the question tutorial, whatever a store left by an earlier run says.
 struct TutorialClose {
     ActivityType activity;
     std::string_view shownKey;
@@ -77,13 +81,14 @@ struct TutorialClose {
     Ref<GameObject> GameUiManager::*panel;
     std::string_view panelName;
     bool logsHide;
+    bool onlyBeforeTheWipe = false;
 };
 
 constexpr std::array<TutorialClose, 7> TutorialCloses{{
     {ActivityType::Cheating, Keys::CHEATING_TUTORIAL, Keys::CHEATING_DONE,
      &GameUiManager::levelStartPanel, "levelStartPanel", false},
     {ActivityType::Classroom, Keys::BLACKBOARDERASE_TUTORIAL, Keys::CLASSROOMERASE_DONE,
-     &GameUiManager::startBlackBoardErase, "startBlackBoardErase", false},
+     &GameUiManager::startBlackBoardErase, "startBlackBoardErase", false, true},
     {ActivityType::WorksheetA, Keys::STATEMENT_WORKSHEET_TUTORIAL, Keys::WORKSHEETA_DONE,
      &GameUiManager::levelStartPanel, "levelStartPanel", false},
     {ActivityType::WorksheetB, Keys::DRAWING_WORKSHEET_TUTORIAL, Keys::WORKSHEETB_DONE,
@@ -133,16 +138,41 @@ std::string GameManager::ToString(ActivityType activity) {
     return facts ? std::string(facts->name) : std::to_string(static_cast<int>(activity));
 }
 
+std::vector<ActivityType> GameManager::FixedDay(int day) {
+    if (day == 0) return {ActivityType::Classroom, ActivityType::WorksheetA, ActivityType::Cheating};
+    if (day == 1) return {ActivityType::WorksheetB, ActivityType::Hallway, ActivityType::WorksheetC};
+    return {};
+}
+
 void GameManager::GenerateTodayActivities() {
-    todayActivities.clear();
     const int day = Settings::GetInt(StoredKeys::TotalDaysKey, 0);
-    if (day == 0) {
-        todayActivities = {ActivityType::Classroom, ActivityType::WorksheetA,
-                           ActivityType::Cheating};
-    } else if (day == 1) {
-        todayActivities = {ActivityType::WorksheetB, ActivityType::Hallway,
-                           ActivityType::WorksheetC};
+    const std::vector<ActivityType> fixed = FixedDay(day);
+    const std::optional<DayPlan> kept = DayPlan::Load(day, fixed);
+    if (kept) {
+        ResumePlan(*kept);
     } else {
+        DrawPlan(day, fixed);
+    }
+    StartNextActivity();
+    if (!kept || !HasUi()) return;
+    for (int mark = 0; mark < kept->finished; ++mark) gameUiManager->MarkDayProgress(mark);
+    if (kept->finished == DayPlan::Slots) RaiseDayEndOverMenu();
+}
+
+void GameManager::RaiseDayEndOverMenu() {
+    // A launch opens the menu, which otherwise covers the day-end panel it never meets.
+    const Ref<GameObject>& dayEnd = gameUiManager->dayEndPanel;
+    const Ref<GameObject>& menu = gameUiManager->mainMenuPanel;
+    if (!dayEnd || !menu || dayEnd->transform().parent() != menu->transform().parent()) return;
+    const int menuIndex = menu->transform().GetSiblingIndex();
+    if (dayEnd->transform().GetSiblingIndex() < menuIndex) {
+        dayEnd->transform().SetSiblingIndex(menuIndex);
+    }
+}
+
+void GameManager::DrawPlan(int day, const std::vector<ActivityType>& fixed) {
+    todayActivities = fixed;
+    if (fixed.empty()) {
         todayActivities = {ActivityType::Classroom, ActivityType::Hallway, ActivityType::Cheating};
         std::vector<ActivityType> worksheets{ActivityType::WorksheetA, ActivityType::WorksheetB,
                                              ActivityType::WorksheetC};
@@ -150,10 +180,46 @@ void GameManager::GenerateTodayActivities() {
         todayActivities.insert(todayActivities.end(), worksheets.begin(), worksheets.end());
         RandomOrder(todayActivities);
     }
-    for (ActivityType activity : todayActivities) Log::Info("===> " + ToString(activity) + " <===");
+    LogTodayActivities();
     currentActivityIndex = 0;
     PrepareRooms();
-    StartNextActivity();
+    // The rooms are given out now, in play order, so that the kept plan holds them.
+    DayPlan plan{.day = day};
+    for (int slot = 0; slot < DayPlan::Slots; ++slot) {
+        const ActivityType activity = todayActivities[slot];
+        const std::optional<int> fixedRoom = DayPlan::FixedRoom(activity);
+        plan.entries[slot] = {activity, fixedRoom ? *fixedRoom : AssignRoom(activity)};
+    }
+    plan.Keep();
+}
+
+void GameManager::ResumePlan(const DayPlan& plan) {
+    todayActivities.clear();
+    availableRoomIndexes = {0, 1, 2};
+    activityRoomMap.clear();
+    academicRoomCount = 0;
+    for (int slot = 0; slot < DayPlan::Slots; ++slot) {
+        const DayPlan::Entry& entry = plan.entries[slot];
+        todayActivities.push_back(entry.activity);
+        if (DayPlan::FixedRoom(entry.activity)) continue;
+        activityRoomMap[entry.activity] = entry.room;
+        std::erase(availableRoomIndexes, entry.room);
+        if (slot < plan.finished) academicRoomCount += 1;
+    }
+    LogTodayActivities();
+    Log::Info("Day resumed: " + std::to_string(plan.finished) + " of 3 activities finished");
+    // The activity under way when the game stopped starts again from its beginning.
+    currentActivityIndex = plan.finished;
+    if (plan.finished < DayPlan::Slots) return;
+    // Stopped at the day's end: no door leads anywhere until the day is counted.
+    const DayPlan::Entry& last = plan.entries.back();
+    currentActivity = last.activity;
+    entryPointIndex = last.room;
+    SwitchOffEntryPoints();
+}
+
+void GameManager::LogTodayActivities() const {
+    for (ActivityType activity : todayActivities) Log::Info("===> " + ToString(activity) + " <===");
 }
 
 void GameManager::PrepareRooms() {
@@ -197,9 +263,7 @@ void GameManager::ChangeEntryPoint(int index) {
         Log::Error(std::string(Self) + ": entry point " + std::to_string(index) + " is gone");
         return;
     }
-    for (const Ref<EntryPoints>& entryPoint : entryPoints) {
-        if (entryPoint) entryPoint->gameObject().SetActive(false);
-    }
+    SwitchOffEntryPoints();
     entryPoints[index]->ActivateEntryPoint();
     if (index < AcademicRooms) ApplyRoomSetup(index);
 }
@@ -239,6 +303,7 @@ void GameManager::StartNextActivity() {
     const ActivityType activity = todayActivities[currentActivityIndex];
     currentActivity = activity;
     currentActivityIndex += 1;
+    boardWiped = false;
 
     const ActivityFacts* facts = Facts(activity);
     const bool threeSections = facts && facts->threeSections;
@@ -337,7 +402,7 @@ void GameManager::HideTutorialPanel() {
     if (!HasUi()) return;
     const auto row = std::ranges::find_if(TutorialCloses, [this](const TutorialClose& close) {
         return close.activity == currentActivity && Settings::HasKey(close.shownKey) &&
-               !Settings::HasKey(close.doneKey);
+               !Settings::HasKey(close.doneKey) && !(close.onlyBeforeTheWipe && boardWiped);
     });
     if (row != TutorialCloses.end()) {
         if (row->logsHide) Log::Info("Hide");
@@ -348,6 +413,9 @@ void GameManager::HideTutorialPanel() {
 }
 
 void GameManager::LevelEnd() {
+    // Counted in the same frame as the result's coins, so a restart neither replays the
+    // activity nor pays it again.
+    if (currentActivityIndex > 0) DayPlan::KeepFinished(currentActivityIndex);
     if (Present(playerMovement, Self)) playerMovement->TeleportPlayerBack(entryPointIndex);
 }
 
@@ -381,6 +449,12 @@ bool GameManager::Reaches(int size, int index, const char* list) {
 }
 
 bool GameManager::HasUi() const { return Present(gameUiManager, Self); }
+
+void GameManager::SwitchOffEntryPoints() {
+    for (const Ref<EntryPoints>& entryPoint : entryPoints) {
+        if (entryPoint) entryPoint->gameObject().SetActive(false);
+    }
+}
 
 void GameManager::ClassRoomTransform::Fields(FieldTable<ClassRoomTransform>& table) {
     table.Add("classroomTranform", &ClassRoomTransform::classroomTranform);

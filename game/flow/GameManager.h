@@ -1,8 +1,10 @@
 #pragma once
-// GameManager: the day planner. In its first frame it reads how many days are finished, builds
-// the day's three activities, shuffles the three academic rooms and starts the first
-// activity: its module, its progress bar, its tutorial page, the one lit entry point and the
-// where-to-go line. The room transitions ask it for the prompt (StartLevelPrompt) and, on the
+// GameManager: the day planner. In its first frame it reads how many days are finished and
+// either resumes the plan the store keeps for that day (DayPlan) or builds the day's three
+// activities, shuffles the three academic rooms and keeps that plan. Then it starts the first
+// activity not yet finished: its module, its progress bar, its tutorial page, the one lit
+// entry point and the where-to-go line; the finished ones' day marks are coloured. An activity
+// counts as finished when its result is left (LevelEnd). The room transitions ask it for the prompt (StartLevelPrompt) and, on the
 // way back, for the next activity (StartNextActivity); after the third the day-end panel opens.
 // The level-start, tutorial and level-end panels' controls call StartLevel, HideTutorialPanel
 // and LevelEnd.
@@ -24,6 +26,7 @@
 namespace game {
 
 class CheatStudentManager;
+struct DayPlan;
 class EntryPoints;
 class GameUiManager;
 class HallManager;
@@ -73,6 +76,8 @@ public:
     int entryPointIndex = 0;
     // Set only when an academic activity starts.
     bool isClassRoom = false;
+    // The classroom's board has been wiped in the activity in play (set by the board).
+    bool boardWiped = false;
 
     // Set by the scene, indexed by room.
     std::vector<engine::Ref<EntryPoints>> entryPoints;
@@ -93,7 +98,10 @@ public:
     // The enumerator's name ("Hallway"), or the number for a value outside the enumeration.
     static std::string ToString(ActivityType activity);
 
-    // The day: its list from the stored day count, then the rooms, then the first activity.
+    // The fixed list of day 0 or day 1; empty for a drawn day.
+    static std::vector<ActivityType> FixedDay(int day);
+    // The day: the kept plan, or its list from the stored day count and then the rooms; then
+    // the first activity not yet finished.
     void GenerateTodayActivities();
     void PrepareRooms();
     int AssignRoom(ActivityType activity);
@@ -125,6 +133,11 @@ private:
     // True when `index` is inside a list of `size` entries; otherwise logs which is missing.
     static bool Reaches(int size, int index, const char* list);
     bool HasUi() const;
+    void DrawPlan(int day, const std::vector<ActivityType>& fixed);
+    void ResumePlan(const DayPlan& plan);
+    void LogTodayActivities() const;
+    void SwitchOffEntryPoints();
+    void RaiseDayEndOverMenu();
 };
 
 }  // namespace game

@@ -17,6 +17,16 @@ struct StoredKeys {
     static constexpr std::string_view FEEDBACK_COUNTER_KEY = "FeedbackCounter";
     static constexpr std::string_view FEEDBACK_SHOWN_KEY = "FeedbackShown";
 
+    // The day's plan, kept so that a restart resumes the day: the day count it was drawn for
+    // (a plan for another day is stale), each played activity and its room (entry point
+    // index) in play order, and how many of them are finished (0 to 3).
+    static constexpr std::string_view PLAN_DAY_KEY = "DayPlan_Day";
+    static constexpr std::string_view PLAN_FINISHED_KEY = "DayPlan_Finished";
+    static std::string PlanActivityKey(int slot) {
+        return "DayPlan_Activity_" + std::to_string(slot);
+    }
+    static std::string PlanRoomKey(int slot) { return "DayPlan_Room_" + std::to_string(slot); }
+
     // Tutorials already shown (presence only).
     static constexpr std::string_view CLASSROOM_TUTORIAL = "ClassRoom_Tutorial_Panel";
     static constexpr std::string_view BLACKBOARDERASE_TUTORIAL = "BlackboardErase_Tutorial_Panel";

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/BindingTable.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -177,6 +178,11 @@ private:
             ui->tutorialPanels.push_back(Child(s, "Page" + std::to_string(page), tutorial));
         }
         ui->currentActivityText = Label(s, "CurrentActivityText", hud);
+        for (int mark = 0; mark < 3; ++mark) {
+            GameObject& object = Child(s, "DayMark" + std::to_string(mark), hud);
+            object.AddComponent<engine::RectTransform>();
+            ui->dayProgress.push_back(object.AddComponent<engine::Image>());
+        }
         ui->promptText = Label(s, "PromptText", hud);
 
         // The teacher with a face, which the way back out of a room dresses first.
@@ -264,6 +270,8 @@ TEST_P(RandomDayTest, LogsEachKindOnceAndAnyKindCanComeInAnyPlayedSlot) {
                                           "===> Hallway <===",    "===> Cheating <==="};
     std::vector<std::set<Activity>> seenInSlot(3);
     for (uint32_t seed = 1; seed <= 60; ++seed) {
+        // Each seed a new store: a kept plan would be resumed instead of drawn.
+        Settings::Close();
         engine::Random::Seed(seed);
         engine::LogCapture log;
         StartDay(GetParam());
@@ -480,6 +488,7 @@ struct TutorialClose {
     std::string opens;  // "LevelStartPanel", "StartBlackBoardErase" or "" for nothing
     std::string_view doneKey;  // empty: nothing written
     bool logsHide = false;
+    bool boardWiped = false;
 };
 
 class TutorialCloseTest : public GameManagerTest,
@@ -490,6 +499,7 @@ TEST_P(TutorialCloseTest, OpensWhatTheFirstCloseLeadsToAndAlwaysClosesTheTutoria
     StartDay();
     manager->currentActivity = close.activity;
     for (std::string_view key : close.storedKeys) Settings::SetInt(key, 0);
+    manager->boardWiped = close.boardWiped;
     ui->tutorialPanel->SetActive(true);
     auto expectedStore = Settings::values();
     if (!close.doneKey.empty()) expectedStore[std::string(close.doneKey)] = 1;
@@ -530,6 +540,11 @@ INSTANTIATE_TEST_SUITE_P(
         TutorialClose{"BlackboardBeforeQuestions", Activity::Classroom,
                       {StoredKeys::BLACKBOARDERASE_TUTORIAL, StoredKeys::CLASSROOM_TUTORIAL},
                       "StartBlackBoardErase", StoredKeys::CLASSROOMERASE_DONE},
+        // An earlier run stopped with the board's tutorial open: this lesson began at the erase
+        // panel, and once the board is clean the tutorial that closes is the question one.
+        TutorialClose{"QuestionsAfterTheWipeWithTheBoardsCloseNeverHandled", Activity::Classroom,
+                      {StoredKeys::BLACKBOARDERASE_TUTORIAL, StoredKeys::CLASSROOM_TUTORIAL},
+                      "LevelStartPanel", StoredKeys::CLASSROOM_DONE, true, true},
         TutorialClose{"LaterClose", Activity::Cheating,
                       {StoredKeys::CHEATING_TUTORIAL, StoredKeys::CHEATING_DONE}, "", ""},
         TutorialClose{"ShownOnceKeyAbsent", Activity::WorksheetB, {}, "", ""},
@@ -729,5 +744,214 @@ TEST_F(GameManagerTest, TheBindingsCallTheirOperations) {
     run("GameManager.LevelEnd");
     ExpectWayBackToNextActivity();
 }
+
+
+// ---- the kept plan ----
+
+namespace plan {
+
+// The stored plan as keys; a missing value leaves its key out of the store.
+using Keys = std::map<std::string, std::optional<int>>;
+
+// Day 2: the third worksheet in room 2, the hallway, the lesson in room 0.
+Keys DayTwo(int finished) {
+    return {{std::string(StoredKeys::PLAN_DAY_KEY), 2},
+            {StoredKeys::PlanActivityKey(0), static_cast<int>(Activity::WorksheetC)},
+            {StoredKeys::PlanRoomKey(0), 2},
+            {StoredKeys::PlanActivityKey(1), static_cast<int>(Activity::Hallway)},
+            {StoredKeys::PlanRoomKey(1), 3},
+            {StoredKeys::PlanActivityKey(2), static_cast<int>(Activity::Classroom)},
+            {StoredKeys::PlanRoomKey(2), 0},
+            {std::string(StoredKeys::PLAN_FINISHED_KEY), finished}};
+}
+
+void Store(const Keys& keys) {
+    for (const auto& [key, value] : keys) {
+        if (value) Settings::SetInt(key, *value);
+    }
+}
+
+}  // namespace plan
+
+bool Marked(const Ref<engine::Image>& mark) { return mark->color == engine::Color(0, 1, 0, 1); }
+
+TEST_F(GameManagerTest, ADrawnDayIsKeptAndARestartFindsItWithItsFinishedActivitiesDone) {
+    engine::Random::Seed(5);
+    StartDay(4);
+    const std::vector<Activity> played(manager->todayActivities.begin(),
+                                       manager->todayActivities.begin() + 3);
+    const auto rooms = manager->activityRoomMap;
+    manager->LevelEnd();
+    ExpectWayBackToNextActivity();
+    const int secondRoom = manager->entryPointIndex;
+    manager->LevelEnd();
+    ExpectWayBackToNextActivity();
+    const int thirdRoom = manager->entryPointIndex;
+    // The third is under way when the game stops.
+    manager->StartLevel();
+
+    engine::Random::Seed(77);
+    engine::LogCapture log;
+    Build();
+    RunFrames(1);
+    EXPECT_EQ(manager->todayActivities, played);
+    EXPECT_EQ(manager->activityRoomMap, rooms);
+    EXPECT_EQ(DayLines(log).size(), 3u);
+    EXPECT_TRUE(log.Contains("Day resumed: 2 of 3 activities finished", LogLevel::Info));
+    EXPECT_EQ(manager->currentActivity, played[2]);
+    EXPECT_EQ(manager->currentActivityIndex, 3);
+    EXPECT_EQ(EntryPointsLit(), std::vector<int>{thirdRoom});
+    EXPECT_NE(secondRoom, thirdRoom);
+    EXPECT_TRUE(Marked(ui->dayProgress[0]));
+    EXPECT_TRUE(Marked(ui->dayProgress[1]));
+    EXPECT_FALSE(Marked(ui->dayProgress[2]));
+
+    // The day's end is counted; the next day draws a plan of its own.
+    manager->LevelEnd();
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PLAN_FINISHED_KEY), 3);
+    Settings::SetInt(StoredKeys::TotalDaysKey, 5);
+    log.Clear();
+    Build();
+    RunFrames(1);
+    EXPECT_EQ(DayLines(log).size(), 6u);
+    EXPECT_FALSE(log.Contains("Day resumed", LogLevel::Info));
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PLAN_DAY_KEY), 5);
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PLAN_FINISHED_KEY), 0);
+    EXPECT_EQ(manager->currentActivityIndex, 1);
+}
+
+// A kept plan resumed at each count of finished activities.
+struct Resume {
+    int finished;
+    Activity current;
+    std::vector<int> lit;  // entry points
+    bool dayEnd;
+};
+
+class ResumeTest : public GameManagerTest, public ::testing::WithParamInterface<Resume> {};
+
+TEST_P(ResumeTest, OpensAtTheFirstUnfinishedActivityWithTheFinishedOnesMarked) {
+    const Resume& resume = GetParam();
+    Settings::SetInt(StoredKeys::TotalDaysKey, 2);
+    plan::Store(plan::DayTwo(resume.finished));
+    Build();
+    RunFrames(1);
+    EXPECT_EQ(manager->todayActivities,
+              (std::vector<Activity>{Activity::WorksheetC, Activity::Hallway, Activity::Classroom}));
+    EXPECT_EQ(manager->currentActivity, resume.current);
+    EXPECT_EQ(EntryPointsLit(), resume.lit);
+    EXPECT_EQ(ui->dayEndPanel->activeSelf(), resume.dayEnd);
+    for (int mark = 0; mark < 3; ++mark) {
+        EXPECT_EQ(Marked(ui->dayProgress[mark]), mark < resume.finished) << "mark " << mark;
+    }
+    // The lesson's room stays its own, whichever activity comes first.
+    EXPECT_EQ(manager->AssignRoom(Activity::Classroom), 0);
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PLAN_FINISHED_KEY), resume.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finished, ResumeTest,
+    ::testing::Values(Resume{0, Activity::WorksheetC, {2}, false},
+                      Resume{1, Activity::Hallway, {3}, false},
+                      Resume{2, Activity::Classroom, {0}, false},
+                      // Stopped at the day-end panel: it opens again, the day not yet counted.
+                      Resume{3, Activity::Classroom, {}, true}),
+    [](const auto& info) { return "Finished" + std::to_string(info.param.finished); });
+
+TEST_F(GameManagerTest, AStoreFromBeforeKeptPlansStartsTheDayAndKeepsEveryKey) {
+    const std::map<std::string, int, std::less<>> old{
+        {std::string(StoredKeys::TotalDaysKey), 3},
+        {std::string(StoredKeys::COIN_KEY), 250},
+        {std::string(StoredKeys::CHARACTER_INDEX_KEY), 1},
+        {std::string(StoredKeys::HALLWAY_TUTORIAL), 0},
+        {std::string(StoredKeys::HALLWAY_DONE), 1},
+        {"Male_Shirt_Bought_2", 1}};
+    for (const auto& [key, value] : old) Settings::SetInt(key, value);
+    engine::LogCapture log;
+    Build();
+    RunFrames(1);
+
+    EXPECT_EQ(DayLines(log).size(), 6u);
+    EXPECT_FALSE(log.Contains("damaged", LogLevel::Warning));
+    EXPECT_EQ(manager->currentActivityIndex, 1);
+    auto kept = Settings::values();
+    for (const auto& [key, value] : old) {
+        EXPECT_EQ(kept[key], value) << key;
+        kept.erase(key);
+    }
+    std::set<std::string> added;
+    for (const auto& [key, value] : kept) added.insert(key);
+    EXPECT_EQ(added, (std::set<std::string>{"DayPlan_Day", "DayPlan_Activity_0", "DayPlan_Room_0",
+                                            "DayPlan_Activity_1", "DayPlan_Room_1",
+                                            "DayPlan_Activity_2", "DayPlan_Room_2",
+                                            "DayPlan_Finished"}));
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PLAN_DAY_KEY), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(Settings::GetInt(StoredKeys::PlanActivityKey(slot)),
+                  static_cast<int>(manager->todayActivities[slot]));
+    }
+}
+
+// A kept plan that cannot be played: logged, and the day drawn and kept afresh.
+struct DamagedPlan {
+    std::string name;
+    int day;
+    plan::Keys change;
+    std::string reason;
+};
+
+class DamagedPlanTest : public GameManagerTest, public ::testing::WithParamInterface<DamagedPlan> {};
+
+TEST_P(DamagedPlanTest, IsLoggedAndTheDayDrawnAfresh) {
+    const DamagedPlan& damaged = GetParam();
+    Settings::SetInt(StoredKeys::TotalDaysKey, damaged.day);
+    plan::Keys keys = plan::DayTwo(1);
+    keys[std::string(StoredKeys::PLAN_DAY_KEY)] = damaged.day;
+    for (const auto& [key, value] : damaged.change) keys[key] = value;
+    plan::Store(keys);
+    engine::LogCapture log;
+    Build();
+    RunFrames(1);
+
+    EXPECT_TRUE(log.Contains("GameManager: the kept plan of day " + std::to_string(damaged.day + 1) +
+                                 " is damaged (" + damaged.reason + "); the day is drawn afresh",
+                             LogLevel::Warning))
+        << ::testing::PrintToString(Texts(log));
+    EXPECT_EQ(manager->currentActivityIndex, 1);
+    EXPECT_FALSE(Marked(ui->dayProgress[0]));
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PLAN_FINISHED_KEY), 0);
+    EXPECT_EQ(Settings::GetInt(StoredKeys::PlanActivityKey(0)),
+              static_cast<int>(manager->todayActivities[0]));
+    // What was kept afresh is read back as it is.
+    log.Clear();
+    Build();
+    RunFrames(1);
+    EXPECT_FALSE(log.Contains("damaged", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Day resumed: 0 of 3 activities finished", LogLevel::Info));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, DamagedPlanTest,
+    ::testing::Values(
+        DamagedPlan{"UnknownActivity", 2, {{StoredKeys::PlanActivityKey(1), 9}},
+                    "activity 1 is unknown kind 9"},
+        DamagedPlan{"NegativeActivity", 2, {{StoredKeys::PlanActivityKey(0), -1}},
+                    "activity 0 is unknown kind -1"},
+        DamagedPlan{"HallwayInAClassroom", 2, {{StoredKeys::PlanRoomKey(1), 1}},
+                    "activity 1 has room 1"},
+        DamagedPlan{"UnknownRoom", 2, {{StoredKeys::PlanRoomKey(2), 7}}, "activity 2 has room 7"},
+        DamagedPlan{"TwoActivitiesInOneRoom", 2, {{StoredKeys::PlanRoomKey(2), 2}},
+                    "activity 2 has room 2"},
+        DamagedPlan{"AnActivityTwice", 2,
+                    {{StoredKeys::PlanActivityKey(2), static_cast<int>(Activity::WorksheetC)}},
+                    "activity 2 comes twice"},
+        DamagedPlan{"AMissingRoom", 2, {{StoredKeys::PlanRoomKey(1), std::nullopt}},
+                    "activity 1 is missing"},
+        DamagedPlan{"AMissingCount", 2, {{std::string(StoredKeys::PLAN_FINISHED_KEY), std::nullopt}},
+                    "the finished count is missing"},
+        DamagedPlan{"TooManyFinished", 2, {{std::string(StoredKeys::PLAN_FINISHED_KEY), 4}},
+                    "finished count 4"},
+        DamagedPlan{"NotTheFirstDaysList", 0, {}, "activity 0 is not the day's fixed one"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The program killed outright (as a phone kills an app) at a hundred random moments of an
 // autoplayed day, each time started again on the same data folder: the store always loads,
-// the day count never goes back and never skips, and what was bought stays bought.
+// the day count never goes back and never skips, what was bought stays bought, the day's kept
+// plan never changes within the day, its finished count never goes back, and the coins rise
+// only by what finished activities and days pay.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -26,11 +29,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int ActivityPay = 50;
+constexpr int DayPay = 100;
+constexpr int ActivitiesPerDay = 3;
+
 // The stored history that must survive a kill.
 struct History {
     int days = 0;
     std::set<std::string> owned;
+    int coins = 0;
+    // The kept plan's day, activities and rooms; its finished count apart.
+    std::map<std::string, int> plan;
+    int finished = 0;
+
+    bool PlanIsForToday() const {
+        const auto day = plan.find(std::string(game::StoredKeys::PLAN_DAY_KEY));
+        return day != plan.end() && day->second == days;
+    }
+    // What the stored day has finished; a plan left from the day before counts none.
+    int FinishedToday() const { return PlanIsForToday() ? finished : 0; }
 };
+
+// The most the coins may rise from `before` to `after`: what the activities finished meanwhile
+// and the days ended meanwhile pay (the shop only takes coins).
+int EarnedBetween(const History& before, const History& after) {
+    if (after.days == before.days) {
+        return ActivityPay * (after.FinishedToday() - before.FinishedToday());
+    }
+    return ActivityPay * (ActivitiesPerDay - before.FinishedToday()) + DayPay +
+           ActivityPay * after.FinishedToday();
+}
 
 class CrashSafetyTest : public ::testing::Test {
 protected:
@@ -77,7 +105,12 @@ protected:
         if (!stored.is_object()) return history;
         for (const auto& [key, value] : stored.items()) {
             if (key.find("_Bought_") != std::string::npos && value == 1) history.owned.insert(key);
+            if (key.starts_with("DayPlan_")) history.plan[key] = value.get<int>();
         }
+        history.coins = stored.value(std::string(game::StoredKeys::COIN_KEY), 0);
+        const std::string finishedKey(game::StoredKeys::PLAN_FINISHED_KEY);
+        history.finished = history.plan.contains(finishedKey) ? history.plan[finishedKey] : 0;
+        history.plan.erase(finishedKey);
         return history;
     }
 
@@ -107,6 +140,7 @@ TEST_F(CrashSafetyTest, KilledAtAHundredRandomMomentsTheStoreLoadsAndItsHistoryH
     EXPECT_EQ(ErrorLines(), "");
     History before = Read();
     ASSERT_EQ(before.days, 1);
+    ASSERT_FALSE(before.plan.empty()) << "no plan was kept";
 
     std::mt19937 dice(2026);
     std::uniform_int_distribution<int64_t> moment(
@@ -126,6 +160,12 @@ TEST_F(CrashSafetyTest, KilledAtAHundredRandomMomentsTheStoreLoadsAndItsHistoryH
         for (const std::string& item : before.owned) {
             EXPECT_TRUE(after.owned.contains(item)) << item << " is no longer owned";
         }
+        if (after.days == before.days && before.PlanIsForToday()) {
+            EXPECT_EQ(after.plan, before.plan) << "the day's plan changed within the day";
+            EXPECT_GE(after.finished, before.finished) << "the finished count went back";
+        }
+        EXPECT_LE(after.coins, before.coins + EarnedBetween(before, after))
+            << "coins rose without an activity's or a day's end";
         before = after;
     }
     // Most kills land mid-day; some runs may finish their day first.
