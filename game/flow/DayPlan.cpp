@@ -64,7 +64,9 @@ std::string DayPlan::Fault(const std::vector<ActivityType>& fixed) const {
         const Entry& entry = entries[slot];
         const int kind = static_cast<int>(entry.activity);
         const std::string which = "activity " + std::to_string(slot);
-        if (kind < 0 || kind >= ActivityKinds) return which + " is unknown kind " + std::to_string(kind);
+        if (kind < 0 || kind >= ActivityKinds) {
+            return which + " is unknown kind " + std::to_string(kind);
+        }
         if (!activities.insert(entry.activity).second) return which + " comes twice";
         const std::optional<int> fixedRoom = FixedRoom(entry.activity);
         const bool roomFits = fixedRoom ? entry.room == *fixedRoom
@@ -72,7 +74,8 @@ std::string DayPlan::Fault(const std::vector<ActivityType>& fixed) const {
         if (!roomFits || !rooms.insert(entry.room).second) {
             return which + " has room " + std::to_string(entry.room);
         }
-        if (!fixed.empty() && (slot >= static_cast<int>(fixed.size()) || fixed[slot] != entry.activity)) {
+        const bool fixedFits = slot < static_cast<int>(fixed.size()) && fixed[slot] == entry.activity;
+        if (!fixed.empty() && !fixedFits) {
             return which + " is not the day's fixed one";
         }
     }

@@ -139,8 +139,9 @@ std::string GameManager::ToString(ActivityType activity) {
 }
 
 std::vector<ActivityType> GameManager::FixedDay(int day) {
-    if (day == 0) return {ActivityType::Classroom, ActivityType::WorksheetA, ActivityType::Cheating};
-    if (day == 1) return {ActivityType::WorksheetB, ActivityType::Hallway, ActivityType::WorksheetC};
+    using enum ActivityType;
+    if (day == 0) return {Classroom, WorksheetA, Cheating};
+    if (day == 1) return {WorksheetB, Hallway, WorksheetC};
     return {};
 }
 
@@ -207,7 +208,8 @@ void GameManager::ResumePlan(const DayPlan& plan) {
         if (slot < plan.finished) academicRoomCount += 1;
     }
     LogTodayActivities();
-    Log::Info("Day resumed: " + std::to_string(plan.finished) + " of 3 activities finished");
+    Log::Info("Day resumed: " + std::to_string(plan.finished) + " of " +
+              std::to_string(DayPlan::Slots) + " activities finished");
     // The activity under way when the game stopped starts again from its beginning.
     currentActivityIndex = plan.finished;
     if (plan.finished < DayPlan::Slots) return;

@@ -4,8 +4,9 @@
 // activities, shuffles the three academic rooms and keeps that plan. Then it starts the first
 // activity not yet finished: its module, its progress bar, its tutorial page, the one lit
 // entry point and the where-to-go line; the finished ones' day marks are coloured. An activity
-// counts as finished when its result is left (LevelEnd). The room transitions ask it for the prompt (StartLevelPrompt) and, on the
-// way back, for the next activity (StartNextActivity); after the third the day-end panel opens.
+// counts as finished when its result is left (LevelEnd). The room transitions ask it for the
+// prompt (StartLevelPrompt) and, on the way back, for the next activity (StartNextActivity);
+// after the third the day-end panel opens.
 // The level-start, tutorial and level-end panels' controls call StartLevel, HideTutorialPanel
 // and LevelEnd.
 //
