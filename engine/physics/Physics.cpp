@@ -90,7 +90,7 @@ bool Physics::CheckSphere(const Vec3& center, float radius, uint32_t layerMask) 
     if (!IsFinite(center) || !std::isfinite(radius) || radius <= 0.0f) return false;
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
-    const btSphereShape ball(radius);
+    btSphereShape ball(radius);
     return world.Overlaps(ball, center, layerMask);
 }
 

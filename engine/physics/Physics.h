@@ -17,8 +17,8 @@
 //
 // Sphere casts: SphereCast moves a ball along a ray and returns the first solid collider on a
 // layer of the mask that it meets, with `distance` how far the ball's centre got (a camera's
-// room to back away). A collider the ball already overlaps where it starts is not met; test
-// that with CheckSphere, which tells whether a ball overlaps or touches a solid collider.
+// room to back away); a collider the ball already overlaps where it starts is met at distance 0.
+// CheckSphere tells whether a ball overlaps or touches a solid collider.
 //
 // Characters: a CharacterController is a capsule that moves only through Move and collides
 // with every solid collider; see CharacterController.h.

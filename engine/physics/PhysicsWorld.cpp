@@ -220,9 +220,9 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::Sweep(const btConvexShape& s
                     &PhysicsBody::OwnerOf(*callback.m_hitCollisionObject)};
 }
 
-bool PhysicsWorld::Overlaps(const btConvexShape& shape, const Vec3& at, uint32_t layerMask) {
+bool PhysicsWorld::Overlaps(btConvexShape& shape, const Vec3& at, uint32_t layerMask) {
     btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setCollisionShape(&shape);
     probe.setWorldTransform(bullet::Pose(at));
     ContactCallback callback(probe, ContactCallback::Wanted::Solids, 0.0f, layerMask);
     world_.contactTest(&probe, callback);

@@ -63,7 +63,7 @@ public:
                                   const btCollisionObject* self, uint32_t layerMask);
     // Whether a shape of no body's, unrotated at `at`, overlaps or touches a solid collider on a
     // layer of the mask.
-    bool Overlaps(const btConvexShape& shape, const Vec3& at, uint32_t layerMask);
+    bool Overlaps(btConvexShape& shape, const Vec3& at, uint32_t layerMask);
     // The deepest contact of a body with a solid collider: an overlap, or a gap narrower than
     // `within`.
     std::optional<Penetration> DeepestPenetration(btCollisionObject& body, float within);

@@ -187,6 +187,11 @@ TEST_F(RaycastTest, ASphereCastStopsTheBallItsRadiusShortOfTheFirstSolidOnItsLay
     EXPECT_NEAR(hit->distance, 9.5f - 0.25f, 1e-3f);
     EXPECT_NEAR(hit->point.z, 9.5f, 1e-3f);
     EXPECT_FALSE(Physics::SphereCast(forward, 0.25f, 9.0f, mask));
+    // Starting inside the wall, the ball meets it where it starts.
+    hit = Physics::SphereCast({{0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 1.0f}}, 0.25f, 5.0f, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    EXPECT_NEAR(hit->distance, 0.0f, 1e-3f);
 
     EXPECT_TRUE(Physics::CheckSphere({0.0f, 0.0f, 9.3f}, 0.25f));
     EXPECT_FALSE(Physics::CheckSphere({0.0f, 0.0f, 9.2f}, 0.25f));
