@@ -27,6 +27,7 @@ struct Finger {
     int id = 0;
     Vec2 position{0.0f};
     Vec2 lastFramePosition{0.0f};
+    Vec2 startPosition{0.0f};
     bool pressed = false;   // this frame
     bool released = false;  // this frame
 };
@@ -70,7 +71,8 @@ bool Apply(const Event& event) {
     switch (event.kind) {
         case EventKind::Press:
             if (finger) return false;
-            state.fingers.push_back({event.id, event.position, event.position, true, false});
+            state.fingers.push_back(
+                {event.id, event.position, event.position, event.position, true, false});
             return true;
         case EventKind::Move:
             if (finger) {
@@ -146,7 +148,8 @@ void PublishTouches() {
     state.touches.clear();
     for (const Finger& finger : state.fingers) {
         const Vec2 delta = finger.pressed ? Vec2(0.0f) : finger.position - finger.lastFramePosition;
-        state.touches.push_back({finger.id, PhaseOf(finger), finger.position, delta});
+        state.touches.push_back(
+            {finger.id, PhaseOf(finger), finger.position, delta, finger.startPosition});
     }
 }
 

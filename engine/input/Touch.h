@@ -16,6 +16,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0.0f};       // screen pixels, origin bottom-left, y up
     Vec2 deltaPosition{0.0f};  // movement since the last frame, pixels (zero when it began)
+    Vec2 startPosition{0.0f};  // where it went down
 };
 
 }  // namespace engine

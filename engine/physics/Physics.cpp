@@ -63,6 +63,37 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance,
     return world.Raycast(unit, maxDistance, layerMask);
 }
 
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance,
+                                              uint32_t layerMask) {
+    const Ray unit(ray.origin, ray.direction);
+    if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || !std::isfinite(maxDistance) ||
+        !std::isfinite(radius) || unit.direction == Vec3{0.0f}) {
+        Log::Warning("SphereCast was given a ray, radius or distance that is not usable");
+        return std::nullopt;
+    }
+    if (maxDistance <= 0.0f || radius <= 0.0f) return std::nullopt;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    const btSphereShape ball(radius);
+    const Vec3 end = unit.GetPoint(maxDistance);
+    const auto swept = world.Sweep(ball, unit.origin, end, nullptr, layerMask);
+    if (!swept) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = swept->collider;
+    hit.point = swept->point;
+    hit.normal = swept->normal;
+    hit.distance = swept->fraction * maxDistance;
+    return hit;
+}
+
+bool Physics::CheckSphere(const Vec3& center, float radius, uint32_t layerMask) {
+    if (!IsFinite(center) || !std::isfinite(radius) || radius <= 0.0f) return false;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    btSphereShape ball(radius);
+    return world.Overlaps(ball, center, layerMask);
+}
+
 void Physics::DeliverTriggerEntries() {
     for (const auto& entry : PhysicsWorld::Get().TakeTriggerEntries()) Deliver(entry);
 }

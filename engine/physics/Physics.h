@@ -15,6 +15,11 @@
 // hit; a ray that starts inside a shape does not hit that shape). The default mask is every
 // layer but IgnoreRaycastLayer.
 //
+// Sphere casts: SphereCast moves a ball along a ray and returns the first solid collider on a
+// layer of the mask that it meets, with `distance` how far the ball's centre got (a camera's
+// room to back away); a collider the ball already overlaps where it starts is met at distance 0.
+// CheckSphere tells whether a ball overlaps or touches a solid collider.
+//
 // Characters: a CharacterController is a capsule that moves only through Move and collides
 // with every solid collider; see CharacterController.h.
 //
@@ -44,6 +49,14 @@ public:
     // The closest solid hit within `maxDistance` along the ray, or nothing.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
                                              uint32_t layerMask = DefaultRaycastLayers);
+
+    // The first solid collider a ball of `radius` meets moving along the ray, at most
+    // `maxDistance`; the hit's point and normal are where it touches, `distance` the centre's.
+    static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance,
+                                                uint32_t layerMask = DefaultRaycastLayers);
+    // Whether a ball at `center` overlaps or touches a solid collider on a layer of the mask.
+    static bool CheckSphere(const Vec3& center, float radius,
+                            uint32_t layerMask = DefaultRaycastLayers);
 
     // Calls OnTriggerEnter for the controllers that came inside triggers since the last call.
     static void DeliverTriggerEntries();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletSupport.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
@@ -48,18 +49,25 @@ private:
     uint32_t layerMask_;
 };
 
-// The first solid surface met, other than the moving body's own.
+bool Solid(const btBroadphaseProxy& proxy, uint32_t layerMask) {
+    const Collider& collider = OwnerOf(proxy);
+    return !collider.isTrigger && (LayerBit(collider.gameObject().layer) & layerMask);
+}
+
+// The first solid surface met on a layer of the mask, other than the moving body's own.
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self)
-        : ClosestConvexResultCallback(from, to), self_(self) {}
+    SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self,
+                  uint32_t layerMask)
+        : ClosestConvexResultCallback(from, to), self_(self), layerMask_(layerMask) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != &self_ && !OwnerOf(*proxy).isTrigger;
+        return proxy->m_clientObject != self_ && Solid(*proxy, layerMask_);
     }
 
 private:
-    const btCollisionObject& self_;
+    const btCollisionObject* self_;
+    uint32_t layerMask_;
 };
 
 // The solid colliders or the triggers a body overlaps or comes within `within` of, and the
@@ -68,12 +76,15 @@ class ContactCallback : public btCollisionWorld::ContactResultCallback {
 public:
     enum class Wanted { Solids, Triggers };
 
-    ContactCallback(const btCollisionObject& self, Wanted wanted, float within = 0.0f)
-        : self_(self), wanted_(wanted), within_(within) {}
+    ContactCallback(const btCollisionObject& self, Wanted wanted, float within = 0.0f,
+                    uint32_t layerMask = Physics::AllLayers)
+        : self_(self), wanted_(wanted), within_(within), layerMask_(layerMask) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Collider& collider = OwnerOf(*proxy);
         return proxy->m_clientObject != &self_ &&
-               OwnerOf(*proxy).isTrigger == (wanted_ == Wanted::Triggers);
+               collider.isTrigger == (wanted_ == Wanted::Triggers) &&
+               (LayerBit(collider.gameObject().layer) & layerMask_);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
@@ -100,6 +111,7 @@ private:
     const btCollisionObject& self_;
     Wanted wanted_;
     float within_;
+    uint32_t layerMask_;
 };
 
 }  // namespace
@@ -190,14 +202,31 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 std::optional<PhysicsWorld::SweepHit> PhysicsWorld::Sweep(const btConvexShape& shape,
                                                           const Vec3& from, const Vec3& to,
                                                           const btCollisionObject& self) {
+    return Sweep(shape, from, to, &self, Physics::AllLayers);
+}
+
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::Sweep(const btConvexShape& shape,
+                                                          const Vec3& from, const Vec3& to,
+                                                          const btCollisionObject* self,
+                                                          uint32_t layerMask) {
     const btVector3 start = bullet::ToBullet(from);
     const btVector3 end = bullet::ToBullet(to);
-    SweepCallback callback(start, end, self);
+    SweepCallback callback(start, end, self, layerMask);
     world_.convexSweepTest(&shape, bullet::Pose(from), bullet::Pose(to), callback);
     if (!callback.hasHit()) return std::nullopt;
     return SweepHit{callback.m_closestHitFraction,
                     glm::normalize(bullet::FromBullet(callback.m_hitNormalWorld)),
-                    bullet::FromBullet(callback.m_hitPointWorld)};
+                    bullet::FromBullet(callback.m_hitPointWorld),
+                    &PhysicsBody::OwnerOf(*callback.m_hitCollisionObject)};
+}
+
+bool PhysicsWorld::Overlaps(btConvexShape& shape, const Vec3& at, uint32_t layerMask) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(bullet::Pose(at));
+    ContactCallback callback(probe, ContactCallback::Wanted::Solids, 0.0f, layerMask);
+    world_.contactTest(&probe, callback);
+    return callback.deepest.has_value();
 }
 
 std::optional<PhysicsWorld::Penetration> PhysicsWorld::DeepestPenetration(

@@ -27,6 +27,7 @@ public:
         float fraction = 1.0f;  // of the way from start to end
         Vec3 normal{0.0f};      // of the surface met, facing the moving shape
         Vec3 point{0.0f};       // where the shape touches it
+        Collider* collider = nullptr;
     };
     struct Penetration {
         Vec3 normal{0.0f};  // the way out
@@ -57,6 +58,12 @@ public:
     // ones it leaves or runs along do not stop it.
     std::optional<SweepHit> Sweep(const btConvexShape& shape, const Vec3& from, const Vec3& to,
                                   const btCollisionObject& self);
+    // The same for a shape of no body's, meeting only the solid colliders on a layer of the mask.
+    std::optional<SweepHit> Sweep(const btConvexShape& shape, const Vec3& from, const Vec3& to,
+                                  const btCollisionObject* self, uint32_t layerMask);
+    // Whether a shape of no body's, unrotated at `at`, overlaps or touches a solid collider on a
+    // layer of the mask.
+    bool Overlaps(btConvexShape& shape, const Vec3& at, uint32_t layerMask);
     // The deepest contact of a body with a solid collider: an overlap, or a gap narrower than
     // `within`.
     std::optional<Penetration> DeepestPenetration(btCollisionObject& body, float within);

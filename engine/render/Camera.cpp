@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -45,6 +46,13 @@ float Camera::pixelHeight() const { return rect.height * static_cast<float>(Scre
 float Camera::aspect() const {
     const float height = pixelHeight();
     return height > 0.0f ? pixelWidth() / height : 1.0f;
+}
+
+float Camera::nearPlaneReach() const {
+    const float near = clampedNear();
+    const float halfHeight = near * std::tan(glm::radians(clampedFieldOfView()) * 0.5f);
+    const float halfWidth = halfHeight * aspect();
+    return std::sqrt(near * near + halfHeight * halfHeight + halfWidth * halfWidth);
 }
 
 float Camera::clampedNear() const { return std::max(nearClipPlane, MinNear); }

@@ -40,6 +40,9 @@ public:
     // Width over height of the camera's part of the screen.
     float aspect() const;
     float pixelWidth() const;
+    // How far the near plane's corners lie from the camera: a ball of this radius round it
+    // holds the whole near plane, so a ball kept out of walls keeps the picture out of them.
+    float nearPlaneReach() const;
     float pixelHeight() const;
 
     // World to camera space: x right, y up, z forward (left-handed).

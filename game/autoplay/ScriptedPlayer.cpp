@@ -67,7 +67,7 @@ bool ScriptedPlayer::TapWidget(engine::GameObject& widget, const engine::Vec2& w
     const engine::Rect drawn = rect->ScreenRect();
     const engine::Vec2 where = drawn.center() + within * drawn.size * 0.5f;
     if (!OnScreen(where) || !FrontMost(widget, where)) return false;
-    input_.Tap(where);
+    TapAt(where);
     return true;
 }
 
@@ -83,12 +83,23 @@ bool ScriptedPlayer::FrontMost(const engine::GameObject& widget, const engine::V
 
 bool ScriptedPlayer::TapWorld(const engine::Vec3& point, const engine::Camera& camera) {
     const std::optional<engine::Vec2> where = WhereSeen(point, camera);
-    if (where) input_.Tap(*where);
+    if (where) TapAt(*where);
     return where.has_value();
 }
 
+void ScriptedPlayer::TapAt(const engine::Vec2& screenPoint) {
+    LetGo();
+    input_.Tap(screenPoint, Finger);
+}
+
+void ScriptedPlayer::Stroke(const std::vector<engine::Vec2>& screenPoints) {
+    LetGo();
+    input_.DragPath(screenPoints, Finger);
+}
+
 void ScriptedPlayer::Hold(const engine::Vec2& screenPoint, int frames) {
-    input_.Press(screenPoint).Wait(frames).Release().Wait();
+    LetGo();
+    input_.Press(screenPoint, Finger).Wait(frames).Release(Finger).Wait();
 }
 
 bool ScriptedPlayer::Steer(const engine::RectTransform& stick, const engine::Vec2& push) {
@@ -98,18 +109,18 @@ bool ScriptedPlayer::Steer(const engine::RectTransform& stick, const engine::Vec
         // A finger landing on whatever covers the stick (the fade) would be lost to it.
         if (!WhereDrawn(stick) || !FrontMost(stick.gameObject(), centre)) return false;
         // The stick reads from where the finger lands, so land on the centre first.
-        input_.Press(centre, SteeringFinger);
+        input_.Press(centre, Finger);
         steering_ = true;
         return true;
     }
     const engine::Vec2 half = rect.size * 0.5f;
-    input_.MoveTo(centre + push * half, SteeringFinger);
+    input_.MoveTo(centre + push * half, Finger);
     return true;
 }
 
 void ScriptedPlayer::LetGo() {
     if (!steering_) return;
-    input_.Release(SteeringFinger);
+    input_.Release(Finger);
     steering_ = false;
 }
 

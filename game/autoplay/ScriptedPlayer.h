@@ -9,6 +9,8 @@
 //     player.TapWidget("HUD/Canvas/MainMenu/Play");   // false if it is not on screen
 //     loop.RunFrame(dt) ...
 // Steering is live: call Steer(input) before each frame the finger should stay on the stick.
+// Every gesture uses one finger, as a mouse does: a tap, stroke or hold lifts it off the stick
+// first, and a look drag lands with the id the stick's finger had.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,9 +60,9 @@ public:
     bool TapWidget(std::string_view path, const engine::Vec2& within = engine::Vec2(0.0f));
     bool TapWidget(engine::GameObject& widget, const engine::Vec2& within = engine::Vec2(0.0f));
     bool TapWorld(const engine::Vec3& point, const engine::Camera& camera);
-    void TapAt(const engine::Vec2& screenPoint) { input_.Tap(screenPoint); }
+    void TapAt(const engine::Vec2& screenPoint);
     // Presses on the first point, passes through the others one frame each, lifts at the end.
-    void Stroke(const std::vector<engine::Vec2>& screenPoints) { input_.DragPath(screenPoints); }
+    void Stroke(const std::vector<engine::Vec2>& screenPoints);
     // Presses at `screenPoint` and lifts `frames` frames later.
     void Hold(const engine::Vec2& screenPoint, int frames);
 
@@ -72,7 +74,7 @@ public:
     void LetGo();
 
 private:
-    static constexpr int SteeringFinger = 1;
+    static constexpr int Finger = 0;
 
     bool FrontMost(const engine::GameObject& widget, const engine::Vec2& point) const;
 

@@ -32,14 +32,13 @@ void FirstPersonCameraController::HandleTouchLook() {
     const auto& touches = engine::Input::touches();
     if (touches.empty()) return;
     const engine::Touch& touch = touches.front();
-    const bool onJoystickHalf = touch.position.x < engine::Screen::width() * 0.5f;
-    if (touch.phase == engine::TouchPhase::Began && onJoystickHalf) {
-        joystickFinger_ = touch.fingerId;
+    // Where the finger went down decides, not what this component saw of it: the look is off
+    // while a panel is open, and a finger may lift and land again meanwhile with the same id.
+    const float half = engine::Screen::width() * 0.5f;
+    const bool fromJoystick = touch.startPosition.x < half;
+    if (touch.position.x < half || fromJoystick || touch.phase != engine::TouchPhase::Moved) {
+        return;
     }
-    const bool fromJoystick = joystickFinger_ == touch.fingerId;
-    if (touch.phase == engine::TouchPhase::Ended && fromJoystick) joystickFinger_.reset();
-    if (onJoystickHalf || fromJoystick || touch.phase != engine::TouchPhase::Moved) return;
-
     yaw += touch.deltaPosition.x * lookSpeed;
     pitch = std::clamp(pitch - touch.deltaPosition.y * lookSpeed, minPitch, maxPitch);
 }

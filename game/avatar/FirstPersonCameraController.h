@@ -2,10 +2,8 @@
 // FirstPersonCameraController: the hallway's look through the teacher's eyes, a second
 // component on the main camera that starts switched off. Every frame after all movement it
 // turns the wanted heading and tilt by the first touch's drag on the right half of the screen
-// (the left half is the joystick's), follows the head point and turns both the teacher's body
+// (the left half is the joystick's: a finger that went down there never looks), follows the head point and turns both the teacher's body
 // (heading only) and the camera a fraction of the way towards them.
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -35,10 +33,6 @@ public:
     void OnDestroy() override;
 
     static void Fields(FieldTable<FirstPersonCameraController>& table);
-
-private:
-    // A finger that went down on the joystick's half never looks, wherever it goes.
-    std::optional<int> joystickFinger_;
 };
 
 }  // namespace game

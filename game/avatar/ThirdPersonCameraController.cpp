@@ -28,13 +28,21 @@ using engine::Vec3;
 constexpr float TurnDeflection = 0.5f;
 constexpr float LookHeight = 1.2f;
 constexpr float PickRayLength = 100.0f;
-constexpr float WallMargin = 0.9f;
+// The clearance ball: never smaller than this, however near the near plane.
+constexpr float MinClearance = 0.05f;
+// The ball that looks ahead for walls, against the camera's own.
+constexpr float LookAheadScale = 1.6f;
+// Kept between the ball and a wall it stops at.
+constexpr float Skin = 0.01f;
 
 bool ChoiceStored() { return engine::Settings::HasKey(StoredKeys::CHARACTER_INDEX_KEY); }
 
 }  // namespace
 
 void ThirdPersonCameraController::Awake() { ServiceLocator::Register(this); }
+
+// Switched on again after a room, the view starts from wherever the way back allows.
+void ThirdPersonCameraController::OnEnable() { gap_.reset(); }
 
 void ThirdPersonCameraController::OnDestroy() {
     ServiceLocator::Unregister<ThirdPersonCameraController>();
@@ -152,22 +160,51 @@ void ThirdPersonCameraController::FollowPlayer() {
 
     const Vec3 offset = wanted - pivot;
     const float length = glm::length(offset);
-    const bool hasDirection = length > engine::math::Epsilon;
-    const Vec3 direction = hasDirection ? offset / length : Vec3{0.0f};
-    float gap = length;
-    if (hasDirection) {
-        if (const auto wall =
-                engine::Physics::Raycast({pivot, direction}, distance, collisionLayer)) {
-            // Never closer than minDistance, never further than distance, in that order.
-            gap = std::min(std::max(wall->distance * WallMargin, minDistance), distance);
-        }
-    }
-    const Vec3 target = pivot + direction * gap;
+    const Vec3 direction = length > engine::math::Epsilon ? offset / length : Vec3{0.0f};
+    const float radius = ClearanceRadius();
+    const float wantedGap = WantedGap(pivot, direction, length, radius);
+    const float dt = engine::Time::deltaTime;
+    if (!gap_) gap_ = wantedGap;
+    const float rate = wantedGap < *gap_ ? pullInSmooth : releaseSmooth;
+    *gap_ += (wantedGap - *gap_) * engine::math::Clamp01(rate * dt);
+    const Vec3 target = pivot + direction * *gap_;
 
     engine::Transform& camera = transform();
-    const float k = engine::math::Clamp01(collisionSmooth * engine::Time::deltaTime);
-    camera.SetPosition(camera.position() + (target - camera.position()) * k);
+    const float k = engine::math::Clamp01(collisionSmooth * dt);
+    const Vec3 eased = camera.position() + (target - camera.position()) * k;
+    const Vec3 clear = KeepClear(pivot, eased, radius);
+    // Held short of a wall, the release starts from where the camera is, not where it wanted.
+    if (clear != eased) gap_ = std::min(*gap_, glm::distance(pivot, clear));
+    camera.SetPosition(clear);
     camera.LookAt(feet + Vec3{0.0f, LookHeight, 0.0f});
+}
+
+float ThirdPersonCameraController::ClearanceRadius() const {
+    const auto* camera = gameObject().GetComponent<engine::Camera>();
+    return std::max(camera ? camera->nearPlaneReach() : 0.0f, MinClearance);
+}
+
+float ThirdPersonCameraController::WantedGap(const Vec3& pivot, const Vec3& direction,
+                                             float length, float radius) const {
+    if (direction == Vec3{0.0f}) return length;
+    // A wider ball meets a door jamb or a board's end before the camera's own would, so the
+    // pull-in starts early enough to ease.
+    const auto wall = engine::Physics::SphereCast({pivot, direction}, radius * LookAheadScale,
+                                                  distance, collisionLayer);
+    if (!wall) return length;
+    // Never closer than minDistance, never further than distance, in that order.
+    return std::min(std::max(wall->distance, minDistance), distance);
+}
+
+Vec3 ThirdPersonCameraController::KeepClear(const Vec3& pivot, const Vec3& at,
+                                            float radius) const {
+    const Vec3 way = at - pivot;
+    const float length = glm::length(way);
+    if (length <= engine::math::Epsilon) return at;
+    const auto wall = engine::Physics::SphereCast({pivot, way / length}, radius, length,
+                                                  collisionLayer);
+    if (!wall) return at;
+    return pivot + way / length * std::max(0.0f, wall->distance - Skin);
 }
 
 void ThirdPersonCameraController::Fields(FieldTable<ThirdPersonCameraController>& table) {
@@ -179,6 +216,8 @@ void ThirdPersonCameraController::Fields(FieldTable<ThirdPersonCameraController>
     table.AddLayerMask("collisionLayer", &T::collisionLayer);
     table.Add("minDistance", &T::minDistance);
     table.Add("collisionSmooth", &T::collisionSmooth);
+    table.Add("pullInSmooth", &T::pullInSmooth);
+    table.Add("releaseSmooth", &T::releaseSmooth);
     table.Add("moveDistance", &T::moveDistance);
     table.Add("moveDuration", &T::moveDuration);
     table.AddLayerMask("teacherSelectionLayer", &T::teacherSelectionLayer);

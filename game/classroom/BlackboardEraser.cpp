@@ -360,7 +360,7 @@ void BlackboardEraser::Fields(FieldTable<BlackboardEraser>& table) {
     table.Add("brushSize", &BlackboardEraser::brushSize);
     table.Add("autoFinishThreshold", &BlackboardEraser::autoFinishThreshold);
     table.Add("cam", &BlackboardEraser::cam);
-    table.Add("paths", &BlackboardEraser::paths);
+    table.AddPoints("paths", &BlackboardEraser::paths);
     table.AddLayerMask("dusterLayer", &BlackboardEraser::dusterLayer);
     table.Add("duster", &BlackboardEraser::duster);
     table.Add("dusterMoveSpeed", &BlackboardEraser::dusterMoveSpeed);

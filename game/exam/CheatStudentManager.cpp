@@ -189,7 +189,7 @@ void CheatStudentManager::Fields(FieldTable<CheatStudentManager>& table) {
     table.Add("highlightDuration", &M::highlightDuration);
     table.Add("totalCheater", &M::totalCheater);
     table.Add("cam", &M::cam);
-    table.Add("paths", &M::paths);
+    table.AddPoints("paths", &M::paths);
     table.Add("IdleAnim", &M::IdleAnim);
     table.Add("faceExpression", &M::faceExpression);
 }

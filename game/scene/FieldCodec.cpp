@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Transform.h"
+
 namespace game {
 
 std::array<float, 4> ParseNumbers(const json& value, ParseContext& context, size_t least,
@@ -48,6 +50,36 @@ engine::Color ParseColor(const json& value, ParseContext& context) {
     }
     const auto n = ParseNumbers(value, context, 3, 4, kind);
     return {n[0], n[1], n[2], n[3]};
+}
+
+FramedPoints ParseFramedPoints(const json& value, ParseContext& context) {
+    if (!value.is_object()) return {{}, FieldCodec<std::vector<engine::Vec3>>::Parse(value, context)};
+    FramedPoints parsed;
+    bool hasPoints = false;
+    for (const auto& [key, part] : value.items()) {
+        ParseContext::FieldScope scope(context, "." + key);
+        if (key == "in") {
+            parsed.frame = FieldCodec<engine::Ref<engine::Transform>>::Parse(part, context);
+        } else if (key == "points") {
+            parsed.points = FieldCodec<std::vector<engine::Vec3>>::Parse(part, context);
+            hasPoints = true;
+        } else {
+            context.Fail("unknown key \"" + key + "\" (points have \"in\" and \"points\")");
+        }
+    }
+    if (!hasPoints) context.Fail("expected \"points\"");
+    return parsed;
+}
+
+void ApplyFramedPoints(std::vector<engine::Vec3>& field, const FramedPoints& parsed,
+                       BuildContext& build) {
+    field = parsed.points;
+    if (parsed.frame.path.empty()) return;
+    build.Defer([&field, parsed](BuildContext& later) {
+        const auto* frame = later.Resolve<engine::Transform>(parsed.frame.path, parsed.frame.where);
+        if (!frame) return;
+        for (engine::Vec3& point : field) point = frame->TransformPoint(point);
+    });
 }
 
 std::shared_ptr<const engine::Rig> FieldCodec<std::shared_ptr<const engine::Rig>>::Parse(

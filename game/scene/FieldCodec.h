@@ -13,6 +13,9 @@
 //   shared_ptr<const Rig>              a rig name, or {"rig": name, "bonePrefix": "Model/"}
 //   const engine::Template*            a template name from the TemplateLibrary
 //   std::vector<V>                     a JSON array of V
+//   points (FieldTable::AddPoints)     [[x, y, z], ...] in world terms, or {"in": "School/Room",
+//                                      "points": [...]} in that object's frame, so that moving
+//                                      the room moves them; world points once the build is done
 //   a struct with static Fields(FieldTable<S>&)  a JSON object of its fields
 #include <array>
 #include <limits>
@@ -204,6 +207,15 @@ struct FieldCodec<const engine::Template*> : PlainCodec<const engine::Template*>
         return found;
     }
 };
+
+// Points in the frame of an object (none: the world's).
+struct FramedPoints {
+    ObjectPath frame;
+    std::vector<engine::Vec3> points;
+};
+FramedPoints ParseFramedPoints(const json& value, ParseContext& context);
+void ApplyFramedPoints(std::vector<engine::Vec3>& field, const FramedPoints& parsed,
+                       BuildContext& build);
 
 template <typename V>
 struct FieldCodec<std::vector<V>> {

@@ -6,6 +6,7 @@
 //     table.AddSprite("starOn", &FeedbackPopup::starOn);        // a string naming a sprite
 //     table.AddSprites("tabLooks", &Shop::tabLooks);            // a list of them
 //     table.AddSetter("interactable", &Selectable::SetInteractable);  // a property's method
+//     table.AddPoints("paths", &QueueQuestionManager::paths);   // points, maybe in a room's frame
 // The field's C++ type picks the conversion (FieldCodec.h). Compile turns a content value into
 // a Setter, checking it on the spot; the setter fills an instance when the object is built.
 // Fields the content leaves out keep the values the class gives them.
@@ -87,6 +88,18 @@ public:
                 mask |= 1u << number;
             }
             return [member, mask](T& self, BuildContext&) { self.*member = mask; };
+        });
+    }
+
+    // Points that content may write in a room's frame (FieldCodec.h, "points").
+    template <typename B>
+    requires std::is_base_of_v<B, T>
+    void AddPoints(std::string name, std::vector<engine::Vec3> B::*member) {
+        Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
+            FramedPoints parsed = ParseFramedPoints(value, context);
+            return [member, parsed = std::move(parsed)](T& self, BuildContext& build) {
+                ApplyFramedPoints(self.*member, parsed, build);
+            };
         });
     }
 

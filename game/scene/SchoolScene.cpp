@@ -10,6 +10,7 @@
 #include "game/art/Palette.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentLoader.h"
+#include "game/scene/SolidScenery.h"
 #include "game/scene/TemplateLibrary.h"
 
 namespace game {
@@ -161,6 +162,9 @@ void SchoolScene::Build(engine::Scene& scene) {
     }
     // The avatar names the classroom's boards, which name the avatar's camera.
     loader.LoadAll(scene, found);
+    for (engine::Transform* root : scene.roots()) {
+        if (root->gameObject().name == "School") SolidScenery::Add(root->gameObject());
+    }
 }
 
 }  // namespace game

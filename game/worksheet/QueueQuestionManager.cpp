@@ -223,7 +223,7 @@ void QueueQuestionManager::Fields(FieldTable<QueueQuestionManager>& table) {
     table.Add("sideImgUi", &Q::sideImgUi);
     table.Add("checkStudentMark", &Q::checkStudentMark);
     table.Add("mainCam", &Q::mainCam);
-    table.Add("paths", &Q::paths);
+    table.AddPoints("paths", &Q::paths);
     table.AddSprites("gradeSprites", &Q::gradeSprites);
     table.Add("gradesImageComponent", &Q::gradesImageComponent);
 }

@@ -164,3 +164,38 @@ TEST_F(RaycastTest, ABadRayIsRefusedWithALogLine) {
 }
 
 }  // namespace
+
+// A ball's cast stops where the ball first touches, so its centre keeps its radius off the
+// surface; a ball already inside a shape does not meet it (CheckSphere tells that one).
+TEST_F(RaycastTest, ASphereCastStopsTheBallItsRadiusShortOfTheFirstSolidOnItsLayers) {
+    Box("Trigger", {0.0f, 0.0f, 3.0f}, {4.0f, 4.0f, 0.2f}).isTrigger = true;
+    Box("OtherLayer", {0.0f, 0.0f, 4.0f}, {4.0f, 4.0f, 0.2f}, 5);
+    // Off the ray's line by 0.4: a ray misses it, a ball of radius 0.5 does not.
+    auto& beside = Box("Beside", {0.4f + 0.5f, 0.0f, 6.0f}, {1.0f, 1.0f, 1.0f});
+    auto& wall = Box("Wall", {0.0f, 0.0f, 10.0f}, {4.0f, 4.0f, 1.0f});
+    const uint32_t mask = Physics::DefaultRaycastLayers & ~Layer(5);
+
+    auto hit = Physics::Raycast(forward, Physics::Infinity, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    hit = Physics::SphereCast(forward, 0.5f, 20.0f, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &beside);
+    hit = Physics::SphereCast(forward, 0.25f, 20.0f, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    EXPECT_NEAR(hit->distance, 9.5f - 0.25f, 1e-3f);
+    EXPECT_NEAR(hit->point.z, 9.5f, 1e-3f);
+    EXPECT_FALSE(Physics::SphereCast(forward, 0.25f, 9.0f, mask));
+    // Starting inside the wall, the ball meets it where it starts.
+    hit = Physics::SphereCast({{0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 1.0f}}, 0.25f, 5.0f, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    EXPECT_NEAR(hit->distance, 0.0f, 1e-3f);
+
+    EXPECT_TRUE(Physics::CheckSphere({0.0f, 0.0f, 9.3f}, 0.25f));
+    EXPECT_FALSE(Physics::CheckSphere({0.0f, 0.0f, 9.2f}, 0.25f));
+    EXPECT_FALSE(Physics::CheckSphere({0.0f, 0.0f, 9.3f}, 0.25f, Layer(5)));
+    EXPECT_FALSE(Physics::CheckSphere({0.0f, 0.0f, 3.0f}, 0.5f, mask));
+    EXPECT_TRUE(Physics::CheckSphere({0.0f, 0.0f, 4.0f}, 0.5f, Layer(5)));
+}

@@ -55,6 +55,7 @@ struct Probe : engine::Component {
     Ref<Probe> partner;
     std::vector<Ref<GameObject>> group;
     std::vector<Vec3> points;
+    std::vector<Vec3> path;
     std::vector<Seat> seats;
     std::shared_ptr<engine::AudioClip> sound;
     std::string picture;
@@ -76,6 +77,7 @@ struct Probe : engine::Component {
         table.Add("partner", &Probe::partner);
         table.Add("group", &Probe::group);
         table.Add("points", &Probe::points);
+        table.AddPoints("path", &Probe::path);
         table.Add("seats", &Probe::seats);
         table.Add("sound", &Probe::sound);
         table.AddSprite("picture", &Probe::picture);
@@ -225,6 +227,22 @@ TEST_F(ContentLoaderTest, SetsAFieldOfEveryKind) {
     EXPECT_EQ(a.mask, 1u | 1u << 8 | 1u << 31);
 }
 
+// Written in a room's frame, a path moves with the room; a plain list is in world terms.
+TEST_F(ContentLoaderTest, PointsInAnObjectsFrameBecomeWorldPointsOfWhereItStands) {
+    Load(R"({"objects": [
+        {"name": "A", "components": [
+            {"type": "Probe", "path": {"in": "School/Room", "points": [[1, 0, 0], [0, 2, 3]]}},
+            {"type": "Probe", "path": [[1, 0, 0]]}]},
+        {"name": "School", "position": [0, -6, 0], "children": [
+            {"name": "Room", "position": [10, 0, 5], "rotation": [0, 90, 0]}]}]})");
+    const auto probes = At("A").GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    ASSERT_EQ(probes[0]->path.size(), 2u);
+    test::ExpectNear(probes[0]->path[0], Vec3(10.0f, -6.0f, 4.0f), 1e-4f);
+    test::ExpectNear(probes[0]->path[1], Vec3(13.0f, -4.0f, 5.0f), 1e-4f);
+    EXPECT_EQ(probes[1]->path, std::vector<Vec3>{Vec3(1.0f, 0.0f, 0.0f)});
+}
+
 TEST_F(ContentLoaderTest, AbsentFieldsKeepTheClassDefaults) {
     Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 9}]}]})");
     const Probe& a = *At("A").GetComponent<Probe>();
@@ -355,6 +373,13 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe",
             "seats": [{"rows": 1}]}]}]})",
          a + "component \"Probe\": unknown field \"seats[0].rows\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+            "path": {"in": "A", "at": [[0, 0, 0]]}}]}]})",
+         a + "component \"Probe\": field \"path.at\": unknown key \"at\" (points have \"in\" "
+             "and \"points\")"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+            "path": {"in": "Room", "points": [[0, 0, 0]]}}]}]})",
+         a + "component \"Probe\": field \"path.in\": no object \"Room\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "sound": "gong"}]}]})",
          a + "component \"Probe\": field \"sound\": unknown audio clip \"gong\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "picture": "moon"}]}]})",

@@ -85,6 +85,20 @@ TEST_F(FirstPersonCameraTest, ASecondFingerOnTheRightDoesNotLookWhileTheFirstHol
     EXPECT_FLOAT_EQ(look->pitch, 0.0f);
 }
 
+// The habit panel switches the look off while the stick is held; the finger lifts meanwhile, and
+// the next drag on the right (a mouse, or a phone reusing the id) must look.
+TEST_F(FirstPersonCameraTest, AJoystickFingerThatLiftsWhileTheLookIsOffDoesNotSwallowTheNextDrag) {
+    RunFrames(1);
+    script.Press({300.0f, 300.0f}).Wait();
+    RunFrames(2);
+    look->SetEnabled(false);
+    script.Release().Wait();
+    RunFrames(3);
+    look->SetEnabled(true);
+    Drag({1400.0f, 500.0f}, {20.0f, 0.0f}, 5);
+    EXPECT_NEAR(look->yaw, 30.0f + 100.0f * 0.15f, 1e-3f);
+}
+
 struct PitchCase {
     const char* name;
     float dragUp;  // pixels, negative down

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Settings.h"
@@ -7,6 +9,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/appearance/CharacterSelection.h"
@@ -125,30 +128,80 @@ INSTANTIATE_TEST_SUITE_P(Stick, FollowYawTest,
 struct WallCase {
     const char* name;
     float wallBehindPivot;  // below zero: no wall
-    float cameraBehind;
+    // Where the camera may rest, behind the pivot.
+    float nearest;
+    float furthest;
 };
 
-class FollowWallTest : public ThirdPersonCameraTest, public ::testing::WithParamInterface<WallCase> {};
+class FollowWallTest : public ThirdPersonCameraTest, public ::testing::WithParamInterface<WallCase> {
+protected:
+    // The ball round the camera that holds its near plane.
+    float Clearance() const { return camera->gameObject().GetComponent<engine::Camera>()->nearPlaneReach(); }
 
-TEST_P(FollowWallTest, PullsInBeforeTheWallButNeverInsideMinDistance) {
-    if (GetParam().wallBehindPivot >= 0.0f) {
+    engine::GameObject& Wall(float behindPivot) {
         engine::GameObject& wall = scene.CreateObject("Wall");
-        wall.transform().localPosition = {0.0f, 1.8f, -GetParam().wallBehindPivot - 0.1f};
+        // Its face towards the teacher `behindPivot` behind the pivot.
+        wall.transform().localPosition = {0.0f, 1.8f, -behindPivot - 0.1f};
         wall.AddComponent<engine::BoxCollider>().size = {6.0f, 6.0f, 0.2f};
+        return wall;
     }
+    // How far the camera is behind the teacher (who faces +z).
+    float Behind() const { return teacher->position().z - camera->transform().position().z; }
+    bool InTheWall() const {
+        return engine::Physics::CheckSphere(camera->transform().position(), Clearance() * 0.99f);
+    }
+};
+
+// The whole near plane stays out of the wall: short of it by the clearance ball, and closer
+// than minDistance when the wall leaves no more room.
+TEST_P(FollowWallTest, RestsWithItsNearPlaneClearOfTheWall) {
+    const float reach = Clearance();
+    const float wall = GetParam().wallBehindPivot;
+    if (wall >= 0.0f) Wall(wall);
     StoreChoice();
     RunFrames(1);
-    // One long frame: the step fraction is capped at the whole way.
-    loop.RunFrame(2.0f);
-    ExpectNear(camera->transform().position(), Vec3{0.0f, 1.8f, -GetParam().cameraBehind}, 1e-3f);
-    ExpectNear(camera->transform().forward(), glm::normalize(Vec3{0.0f, 1.2f - 1.8f, GetParam().cameraBehind}), 1e-3f);
+    // Long frames: each step covers the whole way.
+    for (int i = 0; i < 3; ++i) loop.RunFrame(2.0f);
+    EXPECT_FALSE(InTheWall());
+    EXPECT_GE(Behind(), GetParam().nearest - 1e-3f);
+    EXPECT_LE(Behind(), (wall >= 0.0f ? wall - reach : GetParam().furthest) + 1e-3f);
+    EXPECT_NEAR(camera->transform().position().y, 1.8f, 1e-3f);
+    ExpectNear(camera->transform().forward(), glm::normalize(Vec3{0.0f, 1.2f - 1.8f, Behind()}), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, FollowWallTest,
-                         ::testing::Values(WallCase{"None", -1.0f, 4.0f},
-                                           WallCase{"TwoBehind", 2.0f, 1.8f},
-                                           WallCase{"HalfBehind", 0.5f, 1.0f}),
+                         ::testing::Values(WallCase{"None", -1.0f, 4.0f, 4.0f},
+                                           WallCase{"TwoBehind", 2.0f, 1.0f, 2.0f},
+                                           WallCase{"InsideMinDistance", 0.8f, 0.0f, 0.8f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Backing towards a wall at a walk, the view closes in a little each frame and never enters
+// it; once the wall is gone it eases back out instead of jumping.
+TEST_F(FollowWallTest, EasesInAndOutAndNeverEntersTheWall) {
+    engine::GameObject& wall = Wall(3.0f);
+    StoreChoice();
+    RunFrames(1);
+    loop.RunFrame(2.0f);
+    float last = Behind();
+    float largestStep = 0.0f;
+    // Two metres at a walk, so the teacher stops a metre short of the wall.
+    for (int frame = 0; frame < 100; ++frame) {
+        teacher->localPosition.z -= 1.2f / 60.0f;
+        RunFrames(1);
+        const float behind = Behind();
+        ASSERT_FALSE(InTheWall()) << "frame " << frame;
+        largestStep = std::max(largestStep, std::abs(behind - last));
+        last = behind;
+    }
+    EXPECT_LT(largestStep, 0.1f);
+    EXPECT_LT(last, 1.5f);
+
+    wall.SetActive(false);
+    RunFrames(1);
+    EXPECT_LT(Behind(), last + 0.1f);
+    RunFrames(240);
+    EXPECT_NEAR(Behind(), 4.0f, 0.01f);
+}
 
 TEST_F(ThirdPersonCameraTest, FollowsASixthOfTheRemainingWayPerFrameAtDefaultStiffness) {
     StoreChoice();

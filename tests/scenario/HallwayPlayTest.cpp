@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/scene/SchoolScene.h"
@@ -65,6 +70,48 @@ protected:
         Service<game::PlayerMovement>().TeleportPlayer(HallwayRoom);
     }
 
+    // Counts the look drags that turned nothing: a finger that went down on the right half
+    // while the look was on and moved there, yet left the wanted heading where it was. The
+    // bot's one finger lifts off the stick while a habit panel has the look switched off, as
+    // a mouse does.
+    void WatchTheLookDrags() {
+        const auto* look = ServiceOrNull<game::FirstPersonCameraController>();
+        const auto& touches = engine::Input::touches();
+        if (!look || touches.empty()) return;
+        const engine::Touch& touch = touches.front();
+        const bool onTheLooksHalf = touch.position.x >= engine::Screen::width() * 0.5f;
+        if (touch.phase == engine::TouchPhase::Began) {
+            drag_ = look->isActiveAndEnabled() && onTheLooksHalf
+                        ? std::optional<Drag>(Drag{look->yaw, look->pitch, 0.0f})
+                        : std::nullopt;
+            return;
+        }
+        if (!drag_) return;
+        if (!look->isActiveAndEnabled()) {
+            drag_.reset();
+            return;
+        }
+        if (onTheLooksHalf) drag_->moved += glm::length(touch.deltaPosition);
+        if (touch.phase != engine::TouchPhase::Ended) return;
+        const bool turned = look->yaw != drag_->yaw || look->pitch != drag_->pitch;
+        if (drag_->moved > 20.0f && !turned) ++lostDrags;
+        drag_.reset();
+    }
+
+    template <typename T>
+    static const T* ServiceOrNull() {
+        T* found = nullptr;
+        return game::ServiceLocator::TryGet(found) ? found : nullptr;
+    }
+
+    struct Drag {
+        float yaw;
+        float pitch;
+        float moved;  // pixels, on the look's half
+    };
+    std::optional<Drag> drag_;
+    int lostDrags = 0;
+
     // In the next room: the activity after the hallway has begun and its door has gone dark.
     bool InTheNextRoom() {
         const GameManager& day = planner();
@@ -81,8 +128,13 @@ TEST_P(HallwayPlayTest, PlaysTheHallwayAndWalksOnIntoTheNextRoom) {
                            .strayTouchChance = c.strayTouches});
     loop.SetFrameHook([&] { bot.Step(); });
     const bool through = RunUntil(
-        [&] { return bot.status() != AutoPlayer::Status::Playing || InTheNextRoom(); }, FrameLimit);
+        [&] {
+            WatchTheLookDrags();
+            return bot.status() != AutoPlayer::Status::Playing || InTheNextRoom();
+        },
+        FrameLimit);
     loop.SetFrameHook(nullptr);
+    EXPECT_EQ(lostDrags, 0) << "look drags that turned nothing";
 
     EXPECT_TRUE(through) << "still in the hallway's day after " << FrameLimit << " frames";
     EXPECT_EQ(bot.status(), AutoPlayer::Status::Playing);
