@@ -191,7 +191,7 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
         if (name != object.end()) context.Fail("a template's root takes the template's name");
         recipe.name = *templateName;
     } else {
-        if (name == object.end()) context.Fail("an object needs a \"name\": " + object.dump());
+        if (name == object.end()) context.Fail("an object needs a \"name\": " + ParseContext::Shown(object));
         recipe.name = ParseKey<std::string>(*name, context, "name");
     }
     const std::string saved = context.object;
@@ -208,7 +208,7 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
         } else if (key == "layer") {
             recipe.layer = ParseKey<int>(value, context, key);
             if (recipe.layer < 0 || recipe.layer > 31)
-                context.Fail("layer " + value.dump() + " is not 0..31");
+                context.Fail("layer " + ParseContext::Shown(value) + " is not 0..31");
         } else if (key == "active") {
             recipe.active = ParseKey<bool>(value, context, key);
         } else if (key == "position") {
@@ -248,7 +248,7 @@ ObjectSpec::ComponentSpec ContentLoader::ParseComponent(const json& component,
     context.Expect(component, json::value_t::object, "a component {\"type\": ...}");
     const auto type = component.find("type");
     if (type == component.end() || !type->is_string()) {
-        context.Fail("a component needs a string \"type\": " + component.dump());
+        context.Fail("a component needs a string \"type\": " + ParseContext::Shown(component));
     }
     const std::string typeName = type->get<std::string>();
     ObjectSpec::ComponentSpec recipe;

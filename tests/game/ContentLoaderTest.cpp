@@ -383,12 +383,38 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
         {R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
          file + "malformed JSON: [json.exception.out_of_range.406] number overflow parsing "
                 "'1e999'"},
+        // A double, but past what a float (and so a pose or a path) holds.
+        {R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+         a + "field \"position\": 1e+39 is beyond what a float holds"},
+        {R"({"objects": [{"name": "A", "scale": -1e39}]})",
+         a + "field \"scale\": -1e+39 is beyond what a float holds"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 4e38}]}]})",
+         a + "component \"Probe\": field \"speed\": 4e+38 is beyond what a float holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
         const std::string line = ErrorOf(c.content);
         EXPECT_EQ(line, c.line);
         EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
+// A 10 MB value is quoted by its start; the line stays a line a person can read.
+TEST_F(ContentLoaderTest, AHugeValueOrNameIsCutInTheErrorLine) {
+    const std::string huge(10 << 20, 'x');
+    const std::string cases[] = {
+        R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": ")" + huge +
+            R"("}]}]})",
+        R"({"objects": [{"name": "A", "position": [")" + huge + R"(", 0, 0]}]})",
+        R"({"objects": [{"name": ")" + huge + R"(", "colour": 1}]})",
+        R"({"objects": [{"name": "A", "components": [{"type": ")" + huge + R"("}]}]})",
+        R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [")" + huge +
+            R"("]}]}]})",
+    };
+    for (const std::string& content : cases) {
+        const std::string line = ErrorOf(content);
+        EXPECT_LE(line.size(), 700u) << line.substr(0, 300);
+        EXPECT_NE(line.find("bytes)"), std::string::npos) << line.substr(0, 300);
     }
 }
 
