@@ -516,6 +516,31 @@ TEST_F(StandardContentTest, ABurstCountIsAnInt) {
         game::ContentError);
 }
 
+// An activity with no student to make would load and then stand still: the lists it cannot
+// run without are refused at load.
+TEST_F(StandardContentTest, AnEmptyListAnActivityCannotRunWithoutIsAContentError) {
+    const struct {
+        const char* type;
+        const char* field;
+    } cases[] = {{"StudentManager", "studentPrefab"},
+                 {"CheatStudentManager", "studentPrefabs"},
+                 {"QueueStudentManager", "studentPrefabs"},
+                 {"QueueStudentManager", "IdleAnim"}};
+    for (const auto& c : cases) {
+        const std::string content = std::string(R"({"objects": [{"name": "M", "components": [)") +
+                                    R"({"type": ")" + c.type + R"(", ")" + c.field + R"(": []}]}]})";
+        std::string line = "no error";
+        try {
+            engine::Scene scratch;
+            loader.LoadText(scratch, "room.json", content);
+        } catch (const game::ContentError& error) {
+            line = error.what();
+        }
+        EXPECT_EQ(line, std::string("room.json: object \"M\": component \"") + c.type +
+                            "\": field \"" + c.field + "\": needs at least one entry, not []");
+    }
+}
+
 TEST_F(StandardContentTest, AControlReachesTheRealServiceByItsClassName) {
     scene.Load([&](engine::Scene& s) {
         loader.LoadText(s, "hud.json", R"({"objects": [
