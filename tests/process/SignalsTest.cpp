@@ -55,15 +55,35 @@ TEST(SignalsTest, AClosedLogPipeDoesNotEndTheRun) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// Early moments land while the school is still loading, before the first frame.
+// True once `pid` holds a lock (the data folder's): its handlers are in place by then and the
+// school has yet to load. Read from /proc/locks, so the test never touches the lock itself.
+bool HoldsALock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    // Appended piece by piece: GCC 12 warns falsely on " " + std::string.
+    std::string owner(1, ' ');
+    owner += std::to_string(pid);
+    owner += ' ';
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("FLOCK") != std::string::npos && line.find(owner) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moments counted from the lock: the early ones land while the school is still loading.
 TEST(SignalsTest, AnInterruptAtAnyMomentEndsTheRunCleanly) {
     for (const int signal : {SIGTERM, SIGINT}) {
-        for (const int milliseconds : {40, 100, 200, 1500}) {
+        for (const int milliseconds : {0, 50, 150, 1500}) {
             SCOPED_TRACE(std::to_string(signal) + " after " + std::to_string(milliseconds) + " ms");
             test::TempDir folder;
             const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
             const pid_t pid = StartHeadless(folder.str(), devNull, {});
             ::close(devNull);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!HoldsALock(pid) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
             ::kill(pid, signal);
             const int status = WaitFor(pid);
