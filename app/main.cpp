@@ -1,5 +1,6 @@
 // quillmoor: parses the flags, opens the settings store, loads the school and runs the frames,
 // in the window or headless, played by the player or by the bot.
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <future>
@@ -11,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/sdl/SdlRuntime.h"
@@ -22,10 +24,45 @@
 
 namespace {
 
-engine::FrameLoop* runningLoop = nullptr;
+std::atomic<engine::FrameLoop*> runningLoop = nullptr;
+// A quit asked for before the loop exists (while the school loads) waits here for it.
+volatile std::sig_atomic_t quitSignalled = 0;
 
 void OnQuitSignal(int) {
-    if (runningLoop) runningLoop->RequestQuit();
+    quitSignalled = 1;
+    if (engine::FrameLoop* loop = runningLoop.load()) loop->RequestQuit();
+}
+
+// First thing: an interrupt at any moment ends the run cleanly, and a closed log pipe
+// (`quillmoor 2>&1 | head -1`) is a failed write, not the end of the game.
+void InstallSignalHandlers() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+void StartLoop(engine::FrameLoop& loop) {
+    runningLoop = &loop;
+    if (quitSignalled) loop.RequestQuit();
+}
+
+// Held for the whole run so that two games never write one store; empty when another
+// instance holds the folder (said in one line).
+std::unique_ptr<engine::FolderLock> LockDataFolder(const std::string& folder) {
+    auto lock = std::make_unique<engine::FolderLock>(folder);
+    switch (lock->outcome()) {
+        case engine::FolderLock::Outcome::Held:
+            break;
+        case engine::FolderLock::Outcome::InUse:
+            std::fprintf(stderr, "quillmoor: the data folder %s is in use by another quillmoor\n",
+                         folder.c_str());
+            return nullptr;
+        case engine::FolderLock::Outcome::Failed:
+            // The store reports for itself whether it can write here.
+            engine::Log::Warning("Could not lock the data folder " + folder + ": " + lock->error());
+            break;
+    }
+    return lock;
 }
 
 // False, with the content's one line on standard error, when the school cannot be built.
@@ -42,6 +79,7 @@ bool LoadStartScene(engine::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallSignalHandlers();
     std::string error;
     const auto options =
         engine::LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -52,9 +90,12 @@ int main(int argc, char** argv) {
 
     engine::Log::SetShowLevels(options->logLevels);
     if (options->seed) engine::Random::Seed(*options->seed);
-    engine::Settings::Open(options->dataDir.empty()
-                               ? engine::LaunchOptions::DefaultDataDir("quillmoor")
-                               : options->dataDir);
+    const std::string dataDir = options->dataDir.empty()
+                                    ? engine::LaunchOptions::DefaultDataDir("quillmoor")
+                                    : options->dataDir;
+    const auto folderLock = LockDataFolder(dataDir);
+    if (!folderLock) return 2;
+    engine::Settings::Open(dataDir);
 
     std::future<const game::ArtKit&> artKit;
     engine::Scene scene;
@@ -68,9 +109,7 @@ int main(int argc, char** argv) {
         scene.Load(&game::LoadingScreen::Build);
     }
     engine::FrameLoop loop(scene);
-    runningLoop = &loop;
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    StartLoop(loop);
 
     // The bot takes its turn before each frame and ends the run once it is done or gives up.
     std::unique_ptr<game::AutoPlayer> bot;

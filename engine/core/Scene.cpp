@@ -213,12 +213,16 @@ void Scene::TearDown(Component& component) {
 void Scene::TearDown(GameObject& object) {
     if (object.tornDown_) return;
     object.tornDown_ = true;
-    // Children leave first, so every object is unlinked from a parent that still exists.
+    // Children leave first, so every object is unlinked from a parent that still exists. They
+    // leave this list all at once rather than each taking itself out of it (quadratic for a
+    // wide tree).
     for (Transform* child : std::vector<Transform*>(object.transform_.children())) {
         TearDown(child->gameObject());
     }
+    object.transform_.children_.clear();
     for (const auto& component : object.components_) TearDown(*component);
-    object.transform_.Detach();
+    const Transform* parent = object.transform_.parent_;
+    if (!parent || !parent->gameObject_->tornDown_) object.transform_.Detach();
     object.transform_.parent_ = nullptr;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // Settings: the persistent store of integers by key (the player's progress and switches).
 //
-// Open(dir) reads `dir/settings.json`, one JSON object mapping each key to its integer. Writes
-// replace that file atomically (write a temporary, fsync, rename), so a crash leaves either
-// the old or the new file, never a torn one. Save() writes at once; otherwise the frame loop
-// calls EndFrame() and any frame that changed something reaches the disk at its end, and
-// pause or quit flush too. A damaged file is kept aside under another name, logged, and the
-// store starts from defaults; a value that is not a 32-bit integer is logged and skipped.
-// Before Open, or when the folder cannot be written, the store works in memory and says so
-// once in the log.
+// Open(dir) reads `dir/settings.json`, one JSON object mapping each key to its integer; when
+// that is a link, its target is the file from then on. Writes replace the file atomically
+// (write a temporary of this process's own, fsync, rename), so a crash leaves either the old
+// or the new file, never a torn one. Save() writes at once; otherwise the frame loop calls
+// EndFrame() and any frame that changed something reaches the disk at its end, and pause or
+// quit flush too. A damaged file (not JSON, not an object, more than a few megabytes) is kept
+// aside under another name, logged, and the store starts from defaults; a value that is not a
+// 32-bit integer is logged and skipped, and a copy of the original goes aside before any save
+// can drop it. A file that is there but cannot be read (no permission, an I/O error, not a
+// regular file) is logged and never written over: the store runs in memory. Before Open, or
+// when the folder cannot be written, the store works in memory and says so once in the log.
 #include <map>
 #include <string>
 #include <string_view>

@@ -39,7 +39,10 @@ std::vector<Transform*>& Transform::siblings() const {
 
 void Transform::Detach() {
     auto& list = siblings();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // From the back: an object just made (at the top) or just moved is the last of its list,
+    // so building a wide tree stays linear.
+    const auto found = std::find(list.rbegin(), list.rend(), this);
+    if (found != list.rend()) list.erase(std::next(found).base());
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

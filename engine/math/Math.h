@@ -5,6 +5,7 @@
 // Vectors, rotations and colours are single-precision glm types under the engine's names.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -41,6 +42,18 @@ float NormalizeAngle(float degrees);
 float DeltaAngle(float from, float to);
 // How far a matrix stretches a length at most (its longest axis): what a sphere's radius grows by.
 float LargestScale(const Mat4& m);
+
+// a + b held at the ends of int instead of wrapping (counts read from outside may sit there).
+inline int SaturatingAdd(int a, int b) {
+    int sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+inline int SaturatingSubtract(int a, int b) {
+    int difference;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 }  // namespace math
 }  // namespace engine

@@ -28,11 +28,15 @@ std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, float timeoutSeco
 
 HttpRequest::HttpRequest(std::string url, float timeoutSeconds)
     : url_(std::move(url)),
-      timeoutMilliseconds_(std::max(1L, static_cast<long>(timeoutSeconds * 1000.0f))) {}
+      timeoutMilliseconds_(std::max(1L, static_cast<long>(timeoutSeconds * 1000.0f))),
+      multi_(curl_multi_init()) {}
 
 HttpRequest::~HttpRequest() {
     cancelled_ = true;
+    // Wakes the worker out of its wait on the network at once.
+    if (multi_) curl_multi_wakeup(multi_);
     if (worker_.joinable()) worker_.join();
+    if (multi_) curl_multi_cleanup(multi_);
 }
 
 size_t HttpRequest::OnData(char* data, size_t size, size_t count, void* self) {
@@ -42,13 +46,26 @@ size_t HttpRequest::OnData(char* data, size_t size, size_t count, void* self) {
     return bytes;
 }
 
-int HttpRequest::OnProgress(void* self, long long, long long, long long, long long) {
-    // Non-zero aborts the transfer: a dropped request stops within one progress tick.
-    return static_cast<HttpRequest*>(self)->cancelled_ ? 1 : 0;
+// The transfer driven by hand, so that a dropped request ends its wait at once rather than at
+// curl's next progress tick (up to a second on a stalled connection).
+CURLcode HttpRequest::Perform(CURL* curl) {
+    curl_multi_add_handle(multi_, curl);
+    int running = 1;
+    while (running > 0 && !cancelled_) {
+        if (curl_multi_perform(multi_, &running) != CURLM_OK) break;
+        if (running > 0) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+    curl_multi_remove_handle(multi_, curl);
+    return result;
 }
 
 void HttpRequest::Run() {
-    CURL* curl = curl_easy_init();
+    CURL* curl = multi_ ? curl_easy_init() : nullptr;
     if (!curl) {
         error_ = "could not start an HTTP request";
         done_.store(true, std::memory_order_release);
@@ -65,12 +82,9 @@ void HttpRequest::Run() {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpRequest::OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpRequest::OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = Perform(curl);
     if (result == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status_);
     } else {

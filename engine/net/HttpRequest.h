@@ -6,7 +6,10 @@
 //   if (request->succeeded()) ...                        // a response with status below 400
 //
 // Only http and https are fetched, redirects included. Dropping the request cancels it; the
-// destructor returns promptly. Results are read on the main thread once isDone() is true.
+// destructor returns at once, never waiting on the network. Results are read on the main
+// thread once isDone() is true.
+#include <curl/curl.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -32,7 +35,7 @@ private:
     HttpRequest(std::string url, float timeoutSeconds);
     void Run();
     static size_t OnData(char* data, size_t size, size_t count, void* self);
-    static int OnProgress(void* self, long long, long long, long long, long long);
+    CURLcode Perform(CURL* curl);
 
     std::string url_;
     long timeoutMilliseconds_;
@@ -41,6 +44,7 @@ private:
     std::string body_;
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> done_ = false;
+    CURLM* multi_;  // made and freed on the caller's thread, so dropping can wake the worker
     std::thread worker_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// PngFile: writes RGBA8 pixels (rows bottom first, as GL reads them) to a PNG file.
+// PngFile: writes RGBA8 pixels (rows bottom first, as GL reads them) to a PNG file. False,
+// with the reason, unless the whole file reached it; a partly written file is removed.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -31,17 +31,23 @@ Vec3 CatmullRomPath::CurveAt(float u) const {
 }
 
 Vec3 CatmullRomPath::PointAt(float fraction) const {
-    fraction = math::Clamp01(fraction);
-    if (fraction >= 1.0f || length() < math::Epsilon) {
-        return fraction >= 1.0f ? points_.back() : points_.front();
-    }
+    fraction = std::isnan(fraction) ? 0.0f : math::Clamp01(fraction);
+    const int segments = static_cast<int>(points_.size()) - 1;
+    if (fraction >= 1.0f) return points_.back();
+    // A path too long for a float to measure is walked by its parameter instead.
+    if (!std::isfinite(length())) return CurveAt(fraction * static_cast<float>(segments));
+    if (length() < math::Epsilon) return points_.front();
     const float distance = fraction * length();
-    // The last sample at or before `distance`; the one after it lies beyond.
-    const auto after = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance);
+    // The last sample at or before `distance`; the one after it lies beyond. Rounding may put
+    // `distance` past the last sample: the search never leaves the table.
+    const auto after = std::min(std::upper_bound(cumulative_.begin(), cumulative_.end(), distance),
+                                cumulative_.end() - 1);
     const auto sample = static_cast<int>(after - cumulative_.begin()) - 1;
     const float span = *after - cumulative_[static_cast<size_t>(sample)];
-    const float within = (distance - cumulative_[static_cast<size_t>(sample)]) / span;
-    return CurveAt((static_cast<float>(sample) + within) / static_cast<float>(resolution_));
+    const float within =
+        span > 0.0f ? (distance - cumulative_[static_cast<size_t>(sample)]) / span : 0.0f;
+    return CurveAt((static_cast<float>(sample) + std::clamp(within, 0.0f, 1.0f)) /
+                   static_cast<float>(resolution_));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/BindingError.h"
@@ -25,10 +26,13 @@ std::string Where(const BindingTable::Site& site) {
 // Appended piece by piece: GCC 12 warns falsely on "\"" + std::string.
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '"');
-    quoted += text;
+    quoted += Excerpt(text);
     quoted += '"';
     return quoted;
 }
+
+// A value as an error quotes it, cut to a readable length.
+std::string Shown(const nlohmann::json& value) { return Excerpt(value.dump()); }
 
 const char* KindName(int kind) {
     static const char* names[] = {"no", "an int", "a float", "a string"};
@@ -71,7 +75,7 @@ BindingTable::Argument BindingTable::ParseArgument(const std::string& name,
                                                    const Site& site) const {
     const auto kind = static_cast<int>(operation.argument);
     if (operation.argument == ArgumentKind::None) {
-        if (value) Fail(site, Quoted(name) + " takes no argument, not " + value->dump());
+        if (value) Fail(site, Quoted(name) + " takes no argument, not " + Shown(*value));
         return std::monostate{};
     }
     if (!value) Fail(site, Quoted(name) + " needs " + KindName(kind) + " argument");
@@ -82,7 +86,7 @@ BindingTable::Argument BindingTable::ParseArgument(const std::string& name,
     if (operation.argument == ArgumentKind::String && value->is_string()) {
         return value->get<std::string>();
     }
-    Fail(site, Quoted(name) + " takes " + KindName(kind) + " argument, not " + value->dump());
+    Fail(site, Quoted(name) + " takes " + KindName(kind) + " argument, not " + Shown(*value));
 }
 
 BindingTable::Call BindingTable::ParseCall(const json& entry, const Site& site) const {
@@ -104,13 +108,13 @@ BindingTable::Call BindingTable::ParseCall(const json& entry, const Site& site) 
                 Fail(site,
                      "a call has a string \"call\", an \"arg\" and a string \"target\", "
                      "not " +
-                         Quoted(key) + ": " + value.dump());
+                         Quoted(key) + ": " + Shown(value));
             }
         }
-        if (!name) Fail(site, "a call needs a string \"call\": " + entry.dump());
+        if (!name) Fail(site, "a call needs a string \"call\": " + Shown(entry));
     } else {
         Fail(site, "a call is [\"Class.Operation\"] or [\"Class.Operation\", argument], not " +
-                       entry.dump());
+                       Shown(entry));
     }
 
     Call call;

@@ -215,9 +215,11 @@ void ShopManager::UpdateCoinUI() {
     }
 }
 
-void ShopManager::DeductCoin(int amount) { SetCoins(playerCoins - amount); }
+void ShopManager::DeductCoin(int amount) {
+    SetCoins(engine::math::SaturatingSubtract(playerCoins, amount));
+}
 
-void ShopManager::AddCoins(int amount) { SetCoins(playerCoins + amount); }
+void ShopManager::AddCoins(int amount) { SetCoins(engine::math::SaturatingAdd(playerCoins, amount)); }
 
 void ShopManager::SetCoins(int coins) {
     playerCoins = coins;

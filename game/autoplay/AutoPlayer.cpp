@@ -46,8 +46,9 @@ AutoPlayer::~AutoPlayer() = default;
 
 AutoPlayer::Status AutoPlayer::Step() {
     if (status_ != Status::Playing) return status_;
-    if (firstDay_ < 0) firstDay_ = StoredDays();
-    daysPlayed_ = StoredDays() - firstDay_;
+    // Any stored count, negative ones included, is where the run begins.
+    if (!firstDay_) firstDay_ = StoredDays();
+    daysPlayed_ = StoredDays() - *firstDay_;
     if (options_.days >= 0 && daysPlayed_ >= options_.days) return status_ = Status::Done;
 
     const Sight seen = Look();

@@ -11,6 +11,7 @@
 // for too long.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ private:
     Sight last_;
     double lastChange_ = 0.0;
     double arrival_ = 0.0;
-    int firstDay_ = -1;
+    std::optional<int> firstDay_;  // the stored day count at the first turn
     int daysPlayed_ = 0;
     std::vector<Result> results_;
     const Play* lastPlay_ = nullptr;  // the last play that took a turn

@@ -124,7 +124,7 @@ void StudentManager::Start() { LookUp(gameUiManager); }
 void StudentManager::OnDestroy() { ServiceLocator::Unregister<StudentManager>(); }
 
 void StudentManager::Fields(FieldTable<StudentManager>& table) {
-    table.Add("studentPrefab", &StudentManager::studentPrefab);
+    table.AddNonEmpty("studentPrefab", &StudentManager::studentPrefab);
     table.Add("IdleAnim", &StudentManager::IdleAnim);
     table.Add("faceExpression", &StudentManager::faceExpression);
 }

@@ -184,7 +184,7 @@ CameraAimAndStudentRaycast* CheatStudentManager::Aim() const {
 
 void CheatStudentManager::Fields(FieldTable<CheatStudentManager>& table) {
     using M = CheatStudentManager;
-    table.Add("studentPrefabs", &M::studentPrefabs);
+    table.AddNonEmpty("studentPrefabs", &M::studentPrefabs);
     table.Add("studentSpawnPoints", &M::studentSpawnPoints);
     table.Add("highlightDuration", &M::highlightDuration);
     table.Add("totalCheater", &M::totalCheater);

@@ -59,7 +59,7 @@ void GameUiManager::Start() {
     }
     totalDays = Settings::GetInt(StoredKeys::TotalDaysKey, 0);
     if (Wired(levelEndDayText, "levelEndDayText")) {
-        levelEndDayText->text = "Day " + std::to_string(totalDays + 1);
+        levelEndDayText->text = "Day " + std::to_string(engine::math::SaturatingAdd(totalDays, 1));
     }
     if (Wired(progressBarFill, "progressBarFill")) progressBarFill->SetFillAmount(0.0f);
     StartRoutine(AnimateLoading());
@@ -209,7 +209,7 @@ engine::Routine GameUiManager::StopBellWaves() {
 // ---- days and the rating popup ----
 
 void GameUiManager::SaveDays() {
-    ++totalDays;
+    totalDays = engine::math::SaturatingAdd(totalDays, 1);
     Settings::SetInt(StoredKeys::TotalDaysKey, totalDays);
     Settings::Save();
     Log::Info(std::to_string(Settings::GetInt(StoredKeys::TotalDaysKey, 0)));

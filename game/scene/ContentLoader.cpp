@@ -18,6 +18,30 @@ using engine::GameObject;
 // a recursive walk of a value may use.
 constexpr int MaxNesting = 100;
 
+// True when the lists and objects of `text` nest more than `limit` deep: one pass over the
+// brackets outside strings (malformed text is the parser's to report).
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Sets everything but the name on an object made for `recipe`, then builds its children.
 void Fill(const ObjectSpec& recipe, GameObject& object, BuildContext& build);
 
@@ -77,17 +101,15 @@ json ContentLoader::Read(const std::filesystem::path& file) {
 json ContentLoader::Parse(const std::string& fileName, std::string_view text) {
     ParseContext context;
     context.file = fileName;
+    // Messages and copies walk a value recursively: nesting deeper than any content needs is
+    // refused before parsing, before it can exhaust the stack. (A check in the parser's
+    // callback costs time in the square of an object's siblings.)
+    if (NestsDeeperThan(text, MaxNesting)) {
+        context.Fail("malformed JSON: nested deeper than " + std::to_string(MaxNesting) + " levels");
+    }
     json document;
     try {
-        // Messages and copies walk a value recursively: nesting deeper than any content needs
-        // is refused while parsing, before it can exhaust the stack.
-        document = json::parse(text, [&context](int depth, json::parse_event_t, json&) {
-            if (depth > MaxNesting) {
-                context.Fail("malformed JSON: nested deeper than " + std::to_string(MaxNesting) +
-                             " levels");
-            }
-            return true;
-        });
+        document = json::parse(text);
     } catch (const json::parse_error& e) {
         context.Fail("malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
     } catch (const json::out_of_range& e) {
@@ -191,7 +213,7 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
         if (name != object.end()) context.Fail("a template's root takes the template's name");
         recipe.name = *templateName;
     } else {
-        if (name == object.end()) context.Fail("an object needs a \"name\": " + object.dump());
+        if (name == object.end()) context.Fail("an object needs a \"name\": " + ParseContext::Shown(object));
         recipe.name = ParseKey<std::string>(*name, context, "name");
     }
     const std::string saved = context.object;
@@ -208,7 +230,7 @@ ObjectSpec ContentLoader::ParseObject(const json& object, ParseContext& context,
         } else if (key == "layer") {
             recipe.layer = ParseKey<int>(value, context, key);
             if (recipe.layer < 0 || recipe.layer > 31)
-                context.Fail("layer " + value.dump() + " is not 0..31");
+                context.Fail("layer " + ParseContext::Shown(value) + " is not 0..31");
         } else if (key == "active") {
             recipe.active = ParseKey<bool>(value, context, key);
         } else if (key == "position") {
@@ -248,7 +270,7 @@ ObjectSpec::ComponentSpec ContentLoader::ParseComponent(const json& component,
     context.Expect(component, json::value_t::object, "a component {\"type\": ...}");
     const auto type = component.find("type");
     if (type == component.end() || !type->is_string()) {
-        context.Fail("a component needs a string \"type\": " + component.dump());
+        context.Fail("a component needs a string \"type\": " + ParseContext::Shown(component));
     }
     const std::string typeName = type->get<std::string>();
     ObjectSpec::ComponentSpec recipe;

@@ -9,13 +9,13 @@ namespace game {
 std::array<float, 4> ParseNumbers(const json& value, ParseContext& context, size_t least,
                                   size_t most, const char* kind) {
     const bool shaped = value.is_array() && value.size() >= least && value.size() <= most;
-    if (!shaped) context.Fail(std::string("expected ") + kind + ", not " + value.dump());
+    if (!shaped) context.Fail(std::string("expected ") + kind + ", not " + ParseContext::Shown(value));
     std::array<float, 4> numbers{0.0f, 0.0f, 0.0f, 1.0f};
     for (size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) {
-            context.Fail(std::string("expected ") + kind + ", not " + value.dump());
+            context.Fail(std::string("expected ") + kind + ", not " + ParseContext::Shown(value));
         }
-        numbers[i] = value[i].get<float>();
+        numbers[i] = context.Float(value[i], kind);
     }
     return numbers;
 }
@@ -44,7 +44,7 @@ engine::Color ParseColor(const json& value, ParseContext& context) {
     engine::Color color{1.0f};
     if (value.is_string()) {
         if (!ParseHexColor(value.get<std::string>(), color)) {
-            context.Fail(std::string("expected ") + kind + ", not " + value.dump());
+            context.Fail(std::string("expected ") + kind + ", not " + ParseContext::Shown(value));
         }
         return color;
     }

@@ -64,7 +64,7 @@ struct FieldCodec<int> : PlainCodec<int> {
                           value.get<int64_t>() <= std::numeric_limits<int>::max() &&
                           !(value.is_number_unsigned() &&
                             value.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()});
-        if (!fits) context.Fail("expected an int, not " + value.dump());
+        if (!fits) context.Fail("expected an int, not " + ParseContext::Shown(value));
         return value.get<int>();
     }
 };
@@ -72,8 +72,7 @@ struct FieldCodec<int> : PlainCodec<int> {
 template <>
 struct FieldCodec<float> : PlainCodec<float> {
     static float Parse(const json& value, ParseContext& context) {
-        if (!value.is_number()) context.Fail("expected a number, not " + value.dump());
-        return value.get<float>();
+        return context.Float(value, "a number");
     }
 };
 
@@ -108,7 +107,7 @@ struct FieldCodec<engine::Vec2> : PlainCodec<engine::Vec2> {
 template <>
 struct FieldCodec<engine::Vec3> : PlainCodec<engine::Vec3> {
     static engine::Vec3 Parse(const json& value, ParseContext& context) {
-        if (value.is_number()) return engine::Vec3{value.get<float>()};
+        if (value.is_number()) return engine::Vec3{context.Float(value, "a number")};
         const auto n = ParseNumbers(value, context, 3, 3, "[x, y, z] or a number");
         return {n[0], n[1], n[2]};
     }

@@ -3,6 +3,7 @@
 // once, in `static void Fields(FieldTable<T>&)` next to its declaration (engine classes in
 // game/scene/EngineComponents.cpp, since the engine knows nothing of the loader):
 //     table.Add("entryPoints", &GameManager::entryPoints);      // a data member
+//     table.AddNonEmpty("studentPrefabs", &M::studentPrefabs);  // a list that needs an entry
 //     table.AddSprite("starOn", &FeedbackPopup::starOn);        // a string naming a sprite
 //     table.AddSprites("tabLooks", &Shop::tabLooks);            // a list of them
 //     table.AddSetter("interactable", &Selectable::SetInteractable);  // a property's method
@@ -31,11 +32,19 @@ public:
     template <typename V, typename B>
     requires std::is_base_of_v<B, T>
     void Add(std::string name, V B::*member) {
-        Insert(std::move(name), [member](const json& value, ParseContext& context) -> Setter {
-            auto parsed = FieldCodec<V>::Parse(value, context);
-            return [member, parsed = std::move(parsed)](T& self, BuildContext& build) {
-                FieldCodec<V>::Apply(self.*member, parsed, build);
-            };
+        Insert(std::move(name), [member](const json& value, ParseContext& context) {
+            return Compile(member, value, context);
+        });
+    }
+
+    // A list the class cannot work without (an activity's student templates): an empty one
+    // stops loading instead of leaving the activity with nothing to run.
+    template <typename V, typename B>
+    requires std::is_base_of_v<B, T>
+    void AddNonEmpty(std::string name, std::vector<V> B::*member) {
+        Insert(std::move(name), [member](const json& value, ParseContext& context) {
+            if (value.is_array() && value.empty()) context.Fail("needs at least one entry, not []");
+            return Compile(member, value, context);
         });
     }
 
@@ -125,6 +134,14 @@ public:
     }
 
 private:
+    template <typename V, typename B>
+    static Setter Compile(V B::*member, const json& value, ParseContext& context) {
+        auto parsed = FieldCodec<V>::Parse(value, context);
+        return [member, parsed = std::move(parsed)](T& self, BuildContext& build) {
+            FieldCodec<V>::Apply(self.*member, parsed, build);
+        };
+    }
+
     static std::string ParseSprite(const json& value, ParseContext& context) {
         std::string sprite = FieldCodec<std::string>::Parse(value, context);
         const auto& known = context.assets->sprite;

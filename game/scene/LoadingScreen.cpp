@@ -90,7 +90,7 @@ ContentAssets PaintedSprites() {
 
 void LoadingScreen::Build(engine::Scene& scene) {
     const std::filesystem::path file = SchoolScene::Find(HudFile);
-    const std::optional<json> panel = file.empty() ? std::nullopt : HudLoadingPanel(file);
+    const std::optional<json> panel = HudLoadingPanel(file);
     if (!panel) return;
     TemplateLibrary templates;
     ContentLoader loader(ComponentTypes::Standard(), PaintedSprites(), templates);

@@ -24,8 +24,12 @@ public:
     // as far as it is known.
     std::string Where() const;
     [[noreturn]] void Fail(const std::string& problem) const;
+    // A content value as an error quotes it: its JSON, cut to a readable length.
+    static std::string Shown(const nlohmann::json& value);
     // Fails unless `value` is of the JSON type `kind` names ("a string", "an object", ...).
     void Expect(const nlohmann::json& value, nlohmann::json::value_t type, const char* kind) const;
+    // The number as a float; fails unless it is a number a float holds (not inf, not NaN).
+    float Float(const nlohmann::json& value, const char* kind) const;
 
     // Appends to `field` (".name" or "[3]") while alive.
     class FieldScope {

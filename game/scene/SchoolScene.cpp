@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
@@ -137,14 +138,15 @@ ContentAssets SchoolScene::Assets() {
     return assets;
 }
 
-std::filesystem::path SchoolScene::Find(std::string_view name) {
-    for (const char* folder : {"content", QM_CONTENT_DIR}) {
-        const std::filesystem::path file = std::filesystem::path(folder) / name;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
-    }
-    return {};
+std::filesystem::path SchoolScene::ContentFolder() {
+    const std::filesystem::path working("content");
+    std::error_code error;
+    return std::filesystem::is_regular_file(working / "school.json", error)
+               ? working
+               : std::filesystem::path(QM_CONTENT_DIR);
 }
+
+std::filesystem::path SchoolScene::Find(std::string_view name) { return ContentFolder() / name; }
 
 void SchoolScene::Build(engine::Scene& scene) {
     ArtKit::Get().RegisterSprites();
@@ -154,12 +156,10 @@ void SchoolScene::Build(engine::Scene& scene) {
     static constexpr std::string_view files[] = {
         "school.json", "hud.json",  "avatar.json",    "teacher.json", "shop.json",
         "exam.json",   "classroom.json", "hallway.json", "worksheet.json"};
+    const std::filesystem::path folder = ContentFolder();
+    engine::Log::Info("Content from " + folder.string());
     std::vector<std::filesystem::path> found;
-    for (const std::string_view name : files) {
-        const std::filesystem::path file = Find(name);
-        // Found nowhere, a file is reported under the name it is looked for by.
-        found.push_back(file.empty() ? std::filesystem::path("content") / name : file);
-    }
+    for (const std::string_view name : files) found.push_back(folder / name);
     // The avatar names the classroom's boards, which name the avatar's camera.
     loader.LoadAll(scene, found);
     for (engine::Transform* root : scene.roots()) {

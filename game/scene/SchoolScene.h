@@ -27,7 +27,10 @@ public:
     static void Build(engine::Scene& scene);
     // The art kit's assets under their content names.
     static ContentAssets Assets();
-    // Where the content file `name` is found, or an empty path when it is nowhere.
+    // The one folder all content comes from: the working folder's content/ when it holds the
+    // school, else the source tree's. Files are never mixed from the two.
+    static std::filesystem::path ContentFolder();
+    // The content file `name` in that folder (a missing one fails when it is read).
     static std::filesystem::path Find(std::string_view name);
 };
 

@@ -248,9 +248,9 @@ void QueueStudentManager::Bindings(engine::BindingTable& table) {
 
 void QueueStudentManager::Fields(FieldTable<QueueStudentManager>& table) {
     using M = QueueStudentManager;
-    table.Add("studentPrefabs", &M::studentPrefabs);
+    table.AddNonEmpty("studentPrefabs", &M::studentPrefabs);
     table.Add("chairPrefab", &M::chairPrefab);
-    table.Add("IdleAnim", &M::IdleAnim);
+    table.AddNonEmpty("IdleAnim", &M::IdleAnim);
     table.Add("faceExpression", &M::faceExpression);
 }
 

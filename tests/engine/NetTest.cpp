@@ -65,7 +65,12 @@ TEST(HttpRequestTest, OnlyWebAddressesAreFetchedAndADroppedRequestStops) {
 
     test::LoopbackServer silent("");
     auto dropped = HttpRequest::Get(silent.url(), 30.0f);
-    dropped.reset();  // must not wait out the 30 s time-out
+    // Connected and waiting on a server that never answers, as when the game quits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto before = std::chrono::steady_clock::now();
+    dropped.reset();
+    // Neither the 30 s time-out nor a progress tick of a second: quitting never waits on it.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(300));
 }
 
 TEST(UrlOpenerTest, RecordsWebStoreAndMailLinksAndRefusesTheRest) {

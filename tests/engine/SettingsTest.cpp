@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/LogCapture.h"
@@ -31,6 +35,15 @@ protected:
     nlohmann::json ReadFile() const { return nlohmann::json::parse(std::ifstream(file())); }
     int CountFiles() const {
         return static_cast<int>(std::distance(fs::directory_iterator(dir.path()), {}));
+    }
+    // The names in the folder that start with `prefix`.
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0) names.push_back(name);
+        }
+        return names;
     }
 
     test::TempDir dir;
@@ -105,7 +118,8 @@ TEST_F(SettingsTest, ValuesThatAreNotIntegersAreSkippedAndTheRestKept) {
     EXPECT_FALSE(Settings::HasKey("Huge"));
     EXPECT_FALSE(Settings::HasKey("Big"));
     EXPECT_FALSE(Settings::HasKey("Nested"));
-    EXPECT_EQ(log.lines().size(), 5u);
+    // Five skipped values, then the copy kept aside before a save can drop them.
+    EXPECT_EQ(log.lines().size(), 6u);
 }
 
 TEST_F(SettingsTest, AValueNestedTooDeepToPrintIsSkippedLikeAnyOther) {
@@ -159,6 +173,171 @@ TEST_F(SettingsTest, AWriterKilledMidWriteAlwaysLeavesAWholeFile) {
         ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines()[0].text;
         ASSERT_EQ(Settings::GetInt("a", -1), Settings::GetInt("b", -2)) << "round " << round;
     }
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Opens the store as a user without root's right to read any file.
+void OpenAsOrdinaryUser(const std::string& directory) {
+    const bool root = ::geteuid() == 0;
+    if (root) ::setfsuid(65534);
+    Settings::Open(directory);
+    if (root) ::setfsuid(0);
+}
+
+// A settings.json that is there but cannot be read as a store: one error, the store in memory,
+// and the file exactly as it was, however often the game saves.
+TEST_F(SettingsTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<void(const std::string&)> open = [](const std::string& d) {
+            Settings::Open(d);
+        };
+    };
+    const Case cases[] = {
+        {"no permission to read",
+         [](const fs::path& file) {
+             std::ofstream(file) << R"({"TotalDays": 40, "Player_Coins": 99999})";
+             fs::permissions(file, fs::perms::none);
+         },
+         OpenAsOrdinaryUser},
+        {"an I/O error", [](const fs::path& file) { fs::create_symlink("/proc/self/mem", file); }},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to nowhere",
+         [](const fs::path& file) { fs::create_symlink("missing/settings.json", file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(dir.path(), fs::perms::all);
+        c.make(file());
+        const auto before = fs::symlink_status(file()).type();
+        LogCapture log;
+        c.open(dir.str());
+        const auto errors = std::count_if(log.lines().begin(), log.lines().end(),
+                                          [](const auto& line) { return line.level == LogLevel::Error; });
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(log.ContainsFragment("left as it is"));
+        Settings::SetInt("TotalDays", 1);
+        EXPECT_FALSE(Settings::Save());
+        Settings::EndFrame();
+        EXPECT_EQ(Settings::GetInt("TotalDays"), 1);
+        EXPECT_EQ(fs::symlink_status(file()).type(), before);
+        EXPECT_EQ(CountFiles(), 1);
+        fs::remove(file());
+    }
+}
+
+TEST_F(SettingsTest, AnUnreadableStoreKeepsItsBytes) {
+    const std::string stored = R"({"TotalDays": 40, "Player_Coins": 99999, "Male_Hat_Bought_1": 1})";
+    std::ofstream(file()) << stored;
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(file(), fs::perms::none);
+    OpenAsOrdinaryUser(dir.str());
+    Settings::SetInt("TotalDays", 1);
+    Settings::Save();
+    fs::permissions(file(), fs::perms::owner_read);
+    EXPECT_EQ(ReadBytes(file()), stored);
+}
+
+// Loading that drops anything keeps the original aside, and the file itself stays in place
+// until a save replaces it.
+TEST_F(SettingsTest, AStorePartlyDroppedOnLoadingKeepsACopyOfTheOriginal) {
+    const std::string cases[] = {
+        R"({"TotalDays": 40, "Player_Coins": "99999"})",
+        std::string(R"({"TotalDays": 40})") + '\0' + R"({"Player_Coins": 99999})",
+    };
+    for (const std::string& stored : cases) {
+        SCOPED_TRACE(stored);
+        std::ofstream(file(), std::ios::binary) << stored;
+        LogCapture log;
+        Settings::Open(dir.str());
+        EXPECT_EQ(Settings::GetInt("TotalDays"), 40);
+        EXPECT_TRUE(log.ContainsFragment("kept the original as"));
+        const auto copies = FilesStartingWith("settings.json.damaged-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadBytes(dir.path() / copies[0]), stored);
+        EXPECT_EQ(ReadBytes(file()), stored);
+        ASSERT_TRUE(Settings::Save());
+        fs::remove(dir.path() / copies[0]);
+    }
+}
+
+TEST_F(SettingsTest, AStoreOfMoreThanAFewMegabytesIsDamaged) {
+    // Valid JSON, but no store is anywhere near this long.
+    WriteFile(std::string(5 * 1024 * 1024, ' ') + R"({"TotalDays": 3})");
+    LogCapture log;
+    Settings::Open(dir.str());
+    EXPECT_TRUE(log.ContainsFragment("damaged"));
+    EXPECT_TRUE(Settings::values().empty());
+    EXPECT_EQ(FilesStartingWith("settings.json.damaged-").size(), 1u);
+}
+
+TEST_F(SettingsTest, ALinkedStoreIsSavedToItsTargetAndStaysALink) {
+    fs::create_directory(dir.path() / "real");
+    const fs::path target = dir.path() / "real" / "store.json";
+    std::ofstream(target) << R"({"TotalDays": 40})";
+    fs::create_symlink(target, file());
+    Settings::Open(dir.str());
+    EXPECT_EQ(Settings::GetInt("TotalDays"), 40);
+    Settings::SetInt("TotalDays", 41);
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(target))["TotalDays"], 41);
+}
+
+TEST_F(SettingsTest, SavesNeverWriteThroughALinkAndLeaveNoTemporaries) {
+    const fs::path victim = dir.path() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, dir.path() / "settings.json.tmp");
+    // A temporary left by a writer killed before its rename; its process is gone.
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const fs::path stale = dir.path() / ("settings.json.tmp." + std::to_string(child) + ".1");
+    std::ofstream(stale) << "{}";
+
+    Settings::Open(dir.str());
+    EXPECT_FALSE(fs::exists(stale));
+    Settings::SetInt("TotalDays", 2);
+    ASSERT_TRUE(Settings::Save());
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_EQ(ReadBytes(victim), "precious");
+    EXPECT_EQ(ReadFile()["TotalDays"], 2);
+    EXPECT_EQ(FilesStartingWith("settings.json.tmp.").size(), 0u);
+}
+
+// A data folder whose settings.json is just short enough to open, so the names put aside run
+// past what the system takes.
+TEST_F(SettingsTest, ADamagedFileInAFolderNearTheLongestPathIsReportedNotThrown) {
+    fs::path folder = dir.path();
+    const size_t longest = 4096 - 25;
+    while (folder.string().size() < longest) {
+        const size_t room = longest - folder.string().size() - 1;
+        folder /= std::string(std::clamp<size_t>(room, 1, 200), 'd');
+        fs::create_directory(folder);
+    }
+    std::ofstream(folder / "settings.json") << "{broken";
+    LogCapture log;
+    EXPECT_NO_THROW(Settings::Open(folder.string()));
+    EXPECT_TRUE(log.ContainsFragment("damaged"));
+    Settings::SetInt("TotalDays", 1);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_EQ(ReadBytes(folder / "settings.json"), "{broken");
+}
+
+TEST_F(SettingsTest, AHugeStoredValueIsQuotedShortInTheLog) {
+    WriteFile(R"({"TotalDays": 2, "Note": ")" + std::string(1 << 20, 'x') + R"("})");
+    LogCapture log;
+    Settings::Open(dir.str());
+    ASSERT_FALSE(log.lines().empty());
+    for (const auto& line : log.lines()) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 200);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -354,6 +355,19 @@ TEST(CatmullRomPathTest, PassesThroughEveryPointAtAnEvenPace) {
         EXPECT_NEAR(walked[k * Samples / 20], walked.back() * k / 20.0f, walked.back() * 0.01f)
             << "at " << k << "/20";
     }
+}
+
+// A way-point so far out that the measured length is infinite: the walk goes by the curve's
+// parameter, never past the end of its samples.
+TEST(CatmullRomPathTest, APathTooLongToMeasureIsWalkedByItsParameter) {
+    const std::vector<Vec3> points{{0, 0, 0}, {1e38f, 0, 0}, {0, 0, 0}};
+    const engine::CatmullRomPath path(points, 10);
+    EXPECT_TRUE(std::isinf(path.length()));
+    EXPECT_EQ(path.PointAt(0.0f), points[0]);
+    EXPECT_EQ(path.PointAt(0.5f), points[1]);
+    EXPECT_EQ(path.PointAt(1.0f), points[2]);
+    for (int i = 0; i <= 100; ++i) EXPECT_FALSE(std::isnan(path.PointAt(i / 100.0f).y));
+    EXPECT_EQ(path.PointAt(std::nanf("")), points[0]);
 }
 
 TEST_F(TweenTest, PathStartsWhereTheTransformStandsAndFollowsTheCurveEased) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Settings.h"
 #include "game/autoplay/CorridorPlay.h"
 #include "game/autoplay/WayPoint.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/flow/StoredKeys.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -59,6 +61,15 @@ TEST_F(AutoPlayerTest, WithoutWayPointsTheRouteIsTheDoorItself) {
 
 TEST_F(AutoPlayerTest, StopsAtOnceWhenNoDaysAreWanted) {
     game::AutoPlayer bot(scene, {.days = 0});
+    EXPECT_EQ(bot.Step(), game::AutoPlayer::Status::Done);
+}
+
+// A negative stored count is a count like any other: one day from -5 is -4.
+TEST_F(AutoPlayerTest, CountsItsDaysFromANegativeStoredCount) {
+    engine::Settings::SetInt(game::StoredKeys::TotalDaysKey, -5);
+    game::AutoPlayer bot(scene, {.days = 1});
+    EXPECT_EQ(bot.Step(), game::AutoPlayer::Status::Playing);
+    engine::Settings::SetInt(game::StoredKeys::TotalDaysKey, -4);
     EXPECT_EQ(bot.Step(), game::AutoPlayer::Status::Done);
 }
 

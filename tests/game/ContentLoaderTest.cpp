@@ -408,12 +408,38 @@ TEST_F(ContentLoaderTest, EachErrorStopsLoadingWithOneLineNamingFileAndPlace) {
         {R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
          file + "malformed JSON: [json.exception.out_of_range.406] number overflow parsing "
                 "'1e999'"},
+        // A double, but past what a float (and so a pose or a path) holds.
+        {R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+         a + "field \"position\": 1e+39 is beyond what a float holds"},
+        {R"({"objects": [{"name": "A", "scale": -1e39}]})",
+         a + "field \"scale\": -1e+39 is beyond what a float holds"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 4e38}]}]})",
+         a + "component \"Probe\": field \"speed\": 4e+38 is beyond what a float holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
         const std::string line = ErrorOf(c.content);
         EXPECT_EQ(line, c.line);
         EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
+// A 10 MB value is quoted by its start; the line stays a line a person can read.
+TEST_F(ContentLoaderTest, AHugeValueOrNameIsCutInTheErrorLine) {
+    const std::string huge(10 << 20, 'x');
+    const std::string cases[] = {
+        R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": ")" + huge +
+            R"("}]}]})",
+        R"({"objects": [{"name": "A", "position": [")" + huge + R"(", 0, 0]}]})",
+        R"({"objects": [{"name": ")" + huge + R"(", "colour": 1}]})",
+        R"({"objects": [{"name": "A", "components": [{"type": ")" + huge + R"("}]}]})",
+        R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [")" + huge +
+            R"("]}]}]})",
+    };
+    for (const std::string& content : cases) {
+        const std::string line = ErrorOf(content);
+        EXPECT_LE(line.size(), 700u) << line.substr(0, 300);
+        EXPECT_NE(line.find("bytes)"), std::string::npos) << line.substr(0, 300);
     }
 }
 
@@ -513,6 +539,31 @@ TEST_F(StandardContentTest, ABurstCountIsAnInt) {
             }
         },
         game::ContentError);
+}
+
+// An activity with no student to make would load and then stand still: the lists it cannot
+// run without are refused at load.
+TEST_F(StandardContentTest, AnEmptyListAnActivityCannotRunWithoutIsAContentError) {
+    const struct {
+        const char* type;
+        const char* field;
+    } cases[] = {{"StudentManager", "studentPrefab"},
+                 {"CheatStudentManager", "studentPrefabs"},
+                 {"QueueStudentManager", "studentPrefabs"},
+                 {"QueueStudentManager", "IdleAnim"}};
+    for (const auto& c : cases) {
+        const std::string content = std::string(R"({"objects": [{"name": "M", "components": [)") +
+                                    R"({"type": ")" + c.type + R"(", ")" + c.field + R"(": []}]}]})";
+        std::string line = "no error";
+        try {
+            engine::Scene scratch;
+            loader.LoadText(scratch, "room.json", content);
+        } catch (const game::ContentError& error) {
+            line = error.what();
+        }
+        EXPECT_EQ(line, std::string("room.json: object \"M\": component \"") + c.type +
+                            "\": field \"" + c.field + "\": needs at least one entry, not []");
+    }
 }
 
 TEST_F(StandardContentTest, AControlReachesTheRealServiceByItsClassName) {

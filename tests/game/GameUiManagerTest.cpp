@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -80,6 +83,17 @@ TEST_F(GameUiManagerTest, TheFirstFrameLabelsTheDayFromTheStoreAndEmptiesTheBar)
     LoadDisplay();
     RunFrames(1);
     EXPECT_EQ(ui().levelEndDayText->text, "Day 8");
+}
+
+TEST_F(GameUiManagerTest, ADayCountAtTheEndOfIntStaysThereInsteadOfWrapping) {
+    test::TempDir dir;
+    Settings::Open(dir.str());
+    Settings::SetInt(StoredKeys::TotalDaysKey, std::numeric_limits<int>::max());
+    LoadDisplay();
+    RunFrames(1);
+    EXPECT_EQ(ui().levelEndDayText->text, "Day 2147483647");
+    ui().SaveDays();
+    EXPECT_EQ(Settings::GetInt(StoredKeys::TotalDaysKey), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameUiManagerTest, EqualProgressStepsFillTheBarExactlyAndFurtherStepsStayFull) {

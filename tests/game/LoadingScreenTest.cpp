@@ -23,9 +23,11 @@ protected:
         engine::Sprites::Reset();
     }
 
-    // Builds the loading screen from `hud` as the working folder's content/hud.json.
+    // Builds the loading screen from `hud` as the working folder's content/hud.json (a folder
+    // with a school of its own, so the content comes from there).
     void BuildFrom(const std::string& hud) {
         std::filesystem::create_directories(dir.path() / "content");
+        std::ofstream(dir.path() / "content" / "school.json") << "{}";
         std::ofstream(dir.path() / "content" / "hud.json") << hud;
         std::filesystem::current_path(dir.path());
         scene.Load(&game::LoadingScreen::Build);

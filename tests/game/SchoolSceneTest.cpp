@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/scene/ContentLoader.h"
 #include "game/scene/SchoolScene.h"
 #include "support/SceneTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -243,6 +245,35 @@ TEST_F(SchoolSceneTest, ABadFieldInTheSchoolIsOneLineNamingFileAndField) {
     EXPECT_NE(message.find("content/broken.json"), std::string::npos) << message;
     EXPECT_NE(message.find("rateOverTimes"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+}
+
+// A working folder with a content/ of its own supplies every file; one that lacks a file
+// fails on it rather than quietly taking the source tree's copy.
+TEST_F(SchoolSceneTest, AllContentComesFromOneFolderAndTheLogSaysWhich) {
+    namespace fs = std::filesystem;
+    test::TempDir working;
+    fs::create_directory(working.path() / "content");
+    fs::copy_file(fs::path(QM_CONTENT_DIR) / "school.json",
+                  working.path() / "content" / "school.json");
+    const fs::path previous = fs::current_path();
+    fs::current_path(working.path());
+    const fs::path hud = game::SchoolScene::Find("hud.json");
+    engine::LogCapture log;
+    std::string line = "no error";
+    try {
+        engine::Scene partial;
+        game::SchoolScene::Build(partial);
+    } catch (const game::ContentError& error) {
+        line = error.what();
+    }
+    fs::remove(working.path() / "content" / "school.json");
+    const fs::path withoutSchool = game::SchoolScene::Find("hud.json");
+    fs::current_path(previous);
+
+    EXPECT_EQ(hud, fs::path("content") / "hud.json");
+    EXPECT_EQ(line, "content/hud.json: cannot be read");
+    EXPECT_TRUE(log.Contains("Content from content", engine::LogLevel::Info));
+    EXPECT_EQ(withoutSchool, fs::path(QM_CONTENT_DIR) / "hud.json");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The clothing shop and the coins, headless on the real school and its content.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -307,6 +308,19 @@ TEST_F(ShopManagerTest, TheResultControlsCreditTheirCoins) {
     Click(*ui().dayEndPanel, "NextDayButton");
     EXPECT_EQ(Settings::GetInt(StoredKeys::COIN_KEY), 150);
     EXPECT_EQ(Settings::GetInt(StoredKeys::TotalDaysKey), 1);
+}
+
+TEST_F(ShopManagerTest, CoinsAtTheEndOfIntStayThereInsteadOfWrapping) {
+    Settings::SetInt(StoredKeys::COIN_KEY, std::numeric_limits<int>::max());
+    BuildAs(MaleTeacher);
+    Click(*ui().levelEndPanel, "ContinueButton");
+    EXPECT_EQ(Settings::GetInt(StoredKeys::COIN_KEY), std::numeric_limits<int>::max());
+    EXPECT_EQ(shop().coinTexts[0]->text, "2147483647");
+    // And at the other end: max + min is -1, then min, where it stays.
+    shop().AddCoins(std::numeric_limits<int>::min());
+    shop().AddCoins(std::numeric_limits<int>::min());
+    shop().AddCoins(-1);
+    EXPECT_EQ(shop().playerCoins, std::numeric_limits<int>::min());
 }
 
 // A day's coins spent on a shirt and a hat, kept through a reload and a new process, and the

@@ -63,7 +63,9 @@ int EarnedBetween(const History& before, const History& after) {
 class CrashSafetyTest : public ::testing::Test {
 protected:
     // Starts the program autoplaying one day on the folder, its log going to `log`.
-    pid_t Start(uint32_t seed) {
+    pid_t Start(uint32_t seed) { return Start(seed, log); }
+
+    pid_t Start(uint32_t seed, const std::string& logFile) {
         const std::string program = QM_PROGRAM;
         const std::string seedText = std::to_string(seed);
         const std::string folderText = folder.path().string();
@@ -75,7 +77,8 @@ protected:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
         pid_t pid = -1;
         const int failed = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
@@ -172,6 +175,32 @@ TEST_F(CrashSafetyTest, KilledAtAHundredRandomMomentsTheStoreLoadsAndItsHistoryH
     EXPECT_LT(completed, 100);
     RecordProperty("days", before.days);
     RecordProperty("owned", static_cast<int>(before.owned.size()));
+}
+
+// Two games on one data folder would each save over the other's days: the second is refused
+// at once, in one line, and the first plays its day to the end with nothing lost.
+TEST_F(CrashSafetyTest, ASecondInstanceOnTheSameFolderIsRefusedAndNothingIsLost) {
+    std::ofstream(folder.path() / "settings.json") << R"({"Player_Coins": 100000, "TotalDays": 5})";
+    const pid_t first = Start(1);
+    // The first holds the folder once it has logged anything: the lock comes before the store.
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (std::ifstream(log).peek() == std::char_traits<char>::eof() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    const std::string secondLog = (logs.path() / "second.log").string();
+    const int second = Wait(Start(2, secondLog));
+    ASSERT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first ended before the second began";
+    EXPECT_TRUE(WIFEXITED(second) && WEXITSTATUS(second) == 2);
+    std::ifstream refusal(secondLog);
+    std::string line, extra;
+    std::getline(refusal, line);
+    EXPECT_NE(line.find("in use by another quillmoor"), std::string::npos) << line;
+    EXPECT_FALSE(std::getline(refusal, extra)) << extra;
+
+    const int status = Wait(first);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ErrorLines();
+    EXPECT_EQ(Read().days, 6);
 }
 
 }  // namespace

@@ -154,4 +154,20 @@ TEST_F(StartUpRenderTest, ABrokenContentFileStopsTheProgramWithItsLine) {
     }
 }
 
+// A screenshot asked for and not saved is a failed run, not a quiet one (a full disk is
+// PngFile's own test).
+TEST_F(StartUpRenderTest, AScreenshotThatCannotBeSavedEndsTheRunWithAFailure) {
+    const std::string log = (dir.path() / "stderr.txt").string();
+    test::ChildProcess program(QM_PROGRAM,
+                               {"--frames", "3", "--data-dir", (dir.path() / "data").string(),
+                                "--screenshot", (dir.path() / "missing" / "shot.png").string()},
+                               {{"SDL_AUDIODRIVER", "dummy"}}, {}, log);
+    const int status = program.Wait(60s);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Screenshot failed: cannot write"), std::string::npos) << text.str();
+}
+
 }  // namespace

@@ -96,6 +96,7 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
     UrlOpener::SetBackend([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
     bool paused = false;
+    int status = 0;  // 1 once a screenshot asked for could not be saved
     uint64_t lastCounter = SDL_GetPerformanceCounter();
     for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const SdlEventPump::Requests requests = SdlEventPump::Pump(window->handle());
@@ -122,6 +123,7 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
             !PngFile::Write(options.screenshot, window->width(), window->height(),
                             window->ReadPixels(), error)) {
             Log::Error("Screenshot failed: " + error);
+            status = 1;
         }
         Present(*window, presented);
     }
@@ -129,7 +131,7 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
     Settings::Save();
     UrlOpener::SetBackend(nullptr);
     Audio::SetMixer(nullptr);
-    return 0;
+    return status;
 }
 
 }  // namespace engine

@@ -32,8 +32,9 @@ public:
         std::function<bool()> prepare;
     };
 
-    // The program's exit status: 0, or 2 with one line on standard error when no window or GL
-    // ES 3 context could be had or `prepare` failed.
+    // The program's exit status: 0; 1 when the screenshot asked for was not saved whole; or 2
+    // with one line on standard error when no window or GL ES 3 context could be had or
+    // `prepare` failed.
     static int Run(Scene& scene, FrameLoop& loop, const Options& options);
 };
 
