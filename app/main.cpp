@@ -76,6 +76,16 @@ bool LoadStartScene(engine::Scene& scene) {
     }
 }
 
+// --help and --version answer on standard output and end the run; true when one did.
+bool PrintedHelpOrVersion(const engine::LaunchOptions& options) {
+    if (options.help) {
+        std::fputs(engine::LaunchOptions::Usage("quillmoor").c_str(), stdout);
+    } else if (options.version) {
+        std::printf("quillmoor %s\n", QM_VERSION);
+    }
+    return options.help || options.version;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +98,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (PrintedHelpOrVersion(*options)) return 0;
+
     engine::Log::SetShowLevels(options->logLevels);
+    engine::Log::SetMinimumLevel(options->verbose ? engine::LogLevel::Debug
+                                                  : engine::LogLevel::Info);
     if (options->seed) engine::Random::Seed(*options->seed);
     const std::string dataDir = options->dataDir.empty()
                                     ? engine::LaunchOptions::DefaultDataDir("quillmoor")

@@ -1,10 +1,17 @@
-# Runs PROGRAM with ARGS and fails unless it exits with EXPECTED_STATUS and prints one line.
+# Runs PROGRAM with ARGS and fails unless it exits with EXPECTED_STATUS and prints one line
+# (any number of lines with MANY_LINES), containing EXPECTED_TEXT when that is given.
 execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT status EQUAL EXPECTED_STATUS)
   message(FATAL_ERROR "expected exit status ${EXPECTED_STATUS}, got ${status}: ${err}")
 endif()
 string(STRIP "${err}${out}" printed)
 string(FIND "${printed}" "\n" newline)
-if(printed STREQUAL "" OR NOT newline EQUAL -1)
+if(printed STREQUAL "" OR (NOT MANY_LINES AND NOT newline EQUAL -1))
   message(FATAL_ERROR "expected exactly one line, got: '${printed}'")
+endif()
+if(DEFINED EXPECTED_TEXT)
+  string(FIND "${printed}" "${EXPECTED_TEXT}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "expected '${EXPECTED_TEXT}' in: '${printed}'")
+  endif()
 endif()

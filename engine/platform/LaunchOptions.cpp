@@ -1,5 +1,6 @@
 #include "engine/platform/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,43 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
 }
 
+struct FlagHelp {
+    const char* flag;
+    const char* meaning;
+};
+
+constexpr FlagHelp Flags[] = {
+    {"--headless", "run without a window (fixed 1/60 s steps, no sound)"},
+    {"--frames N", "stop after N frames"},
+    {"--seed N", "seed the random generator (tests and the bot; the game itself never seeds)"},
+    {"--data-dir DIR",
+     "where settings.json lives (default: $XDG_DATA_HOME/quillmoor, else "
+     "~/.local/share/quillmoor); one game at a time holds it (quillmoor.lock), a second "
+     "exits 2"},
+    {"--log-levels", "start each log line with its level: \"D \", \"I \", \"W \" or \"E \""},
+    {"--verbose", "log the per-frame trace (debug lines) too"},
+    {"--screenshot FILE",
+     "with --frames N in the window: save the last frame as a PNG (status 1 when it could not "
+     "be saved whole)"},
+    {"--size WxH", "the window's size in pixels (default 1280x720)"},
+    {"--autoplay", "the bot plays from wherever the store stands, by touches only"},
+    {"--days N", "with --autoplay: play N days, then quit (status 0; 1 when the bot gave up)"},
+    {"--skill S", "with --autoplay: the chance of each right decision, 0 to 1 (default 0.8)"},
+    {"--help", "print these flags and stop"},
+    {"--version", "print the version and stop"},
+};
+
 }  // namespace
+
+std::string LaunchOptions::Usage(const std::string& program) {
+    std::string usage = "usage: " + program + " [flags]\n";
+    for (const FlagHelp& help : Flags) {
+        std::string flag = help.flag;
+        flag.resize(std::max<size_t>(flag.size() + 2, 20), ' ');
+        usage += "  " + flag + help.meaning + "\n";
+    }
+    return usage;
+}
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& arguments,
                                                   std::string& error) {
@@ -64,6 +101,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.skill = skill;
         } else if (flag == "--log-levels") {
             options.logLevels = true;
+        } else if (flag == "--verbose") {
+            options.verbose = true;
+        } else if (flag == "--help") {
+            options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
         } else if (flag == "--frames") {
             const std::string* text = value("a frame count");
             if (!text) return std::nullopt;
@@ -104,6 +147,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    if (options.help || options.version) return options;  // nothing runs
     if (!options.screenshot.empty() && (options.headless || options.frames < 0)) {
         error = "--screenshot needs the window and --frames N";
         return std::nullopt;

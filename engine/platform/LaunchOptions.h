@@ -5,12 +5,14 @@
 //   --frames N          stop after N frames
 //   --seed N            seed the random generator
 //   --data-dir DIR      where settings.json lives
-//   --log-levels        start each log line with "I ", "W " or "E "
+//   --log-levels        start each log line with "D ", "I ", "W " or "E "
+//   --verbose           log the per-frame trace (debug lines) too
 //   --screenshot FILE   save the last frame as a PNG (with --frames; needs the window)
 //   --size WxH          the window's size in pixels (default 1280x720)
 //   --autoplay          the bot plays (until closed, or with --days N for N days)
 //   --days N            with --autoplay: the days to play, then quit
 //   --skill S           with --autoplay: the chance of each right decision, 0 to 1
+//   --help, --version   print the flags or the version and stop
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     std::string dataDir;  // empty: the user's data folder
     bool logLevels = false;
+    bool verbose = false;
+    bool help = false;     // print Usage() and stop
+    bool version = false;  // print the version and stop
     std::string screenshot;
     int width = 1280;
     int height = 720;
@@ -35,6 +40,8 @@ struct LaunchOptions {
     // one-line message in `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& arguments,
                                               std::string& error);
+    // What --help prints: one line a flag, as README.md's table has them.
+    static std::string Usage(const std::string& program);
     // The user's data folder for `application`: $XDG_DATA_HOME/application, else
     // ~/.local/share/application, else the working folder.
     static std::string DefaultDataDir(const std::string& application);

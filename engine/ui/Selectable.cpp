@@ -20,7 +20,9 @@ void Selectable::OnPointerDown(const PointerEvent&) { pressed_ = armed_ = intera
 void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Selectable::OnPointerClick(const PointerEvent&) {
-    if (std::exchange(armed_, false) && interactable_) Activate();
+    if (!std::exchange(armed_, false) || !interactable_) return;
+    anyClicked.Invoke(*this);
+    Activate();
 }
 
 void Selectable::OnDisable() { pressed_ = armed_ = false; }

@@ -2,14 +2,21 @@
 // Selectable: what Button and Toggle share: the interactable flag, the pressed look, and a
 // click (press and release on it) that acts only if the press came while it was interactable
 // and it still is. A non-interactable control still covers what lies behind it.
+//
+// anyClicked fires for every such click of any control, just before the control acts, so one
+// listener can give all of them a common response (a click sound) without a binding each.
+// Code that calls a control's own signal directly does not fire it.
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
 class Selectable : public Component, public PointerHandler {
 public:
+    static inline Signal<Selectable&> anyClicked;
+
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     // A finger is down on it.

@@ -25,13 +25,14 @@ public:
     void AddListener(Listener listener) { entries_.push_back({{}, false, std::move(listener)}); }
     // Lives as long as the signal and `owner`.
     void AddListener(Object& owner, Listener listener) {
+        DropDeadOwners();  // a long-lived signal gains an owner per scene load
         entries_.push_back({Ref<Object>(owner), true, std::move(listener)});
     }
     void RemoveAllListeners() { entries_.clear(); }
     int listenerCount() const { return static_cast<int>(entries_.size()); }
 
     void Invoke(Args... args) {
-        std::erase_if(entries_, [](const Entry& e) { return e.owned && !e.owner; });
+        DropDeadOwners();
         const std::vector<Entry> running = entries_;
         for (const Entry& entry : running) {
             if (entry.owned && !entry.owner) continue;
@@ -46,6 +47,10 @@ public:
     }
 
 private:
+    void DropDeadOwners() {
+        std::erase_if(entries_, [](const Entry& e) { return e.owned && !e.owner; });
+    }
+
     struct Entry {
         Ref<Object> owner;
         bool owned;

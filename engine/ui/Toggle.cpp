@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
@@ -19,7 +21,15 @@ void Toggle::SetGraphic(Graphic* checkMark) {
 }
 
 void Toggle::ShowState() {
-    if (Graphic* checkMark = graphic_.Get()) checkMark->SetEnabled(isOn_);
+    Graphic* checkMark = graphic_.Get();
+    if (!checkMark) return;
+    // A graphic of its own object is switched alone; one below it goes with its children
+    // (a knob drawn on the on-graphic must not stay behind).
+    if (&checkMark->gameObject() == &gameObject()) {
+        checkMark->SetEnabled(isOn_);
+    } else {
+        checkMark->gameObject().SetActive(isOn_);
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Toggle: an on/off switch. A click flips it; onValueChanged(isOn) fires only when the state
 // really changes, and never for SetIsOnWithoutNotify. A new toggle is on. The optional
-// check-mark graphic is enabled exactly while the toggle is on.
+// check-mark graphic shows exactly while the toggle is on: its whole object with its children
+// when it sits below the toggle, the graphic alone when it is on the toggle's own object.
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"

@@ -124,7 +124,7 @@ void BlackboardEraser::TryGrabDuster() {
 }
 
 void BlackboardEraser::MoveDuster() {
-    Log::Info("Moving Duster");
+    Log::Debug("Moving Duster");  // every frame of a drag
     const auto hit = FingerHit(engine::Physics::Infinity, engine::Physics::DefaultRaycastLayers);
     if (!hit || !duster) return;
     const float t = std::clamp(engine::Time::deltaTime * dusterMoveSpeed, 0.0f, 1.0f);
@@ -167,8 +167,8 @@ bool BlackboardEraser::ApplyEraserCircle(int x, int y) {
 
 void BlackboardEraser::CheckCompletion() {
     const float fraction = ClearedFraction();
-    Log::Info("Progress: " + std::to_string(static_cast<int>(std::round(fraction * 100.0f))) +
-              "%");
+    Log::Debug("Progress: " + std::to_string(static_cast<int>(std::round(fraction * 100.0f))) +
+               "%");
     if (fraction < autoFinishThreshold) return;
     isDone = true;
     StopDust();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/BindingTable.h"
+#include "engine/ui/Selectable.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/presentation/ToggleManager.h"
 #include "game/scene/FieldTable.h"
@@ -45,6 +46,9 @@ void AudioManager::Start() {
     if (engine::AudioSource* effects = EffectsChannel()) {
         effects->mute = !ToggleManager::IsSFXOn();
     }
+    // Every control clicks, popups cloned later included.
+    engine::Selectable::anyClicked.AddListener(*this,
+                                               [this](engine::Selectable&) { PlayButtonSound(); });
 }
 
 engine::AudioSource* AudioManager::MusicChannel() const {

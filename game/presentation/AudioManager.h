@@ -54,7 +54,7 @@ public:
     void PlayCheckingSound();
     void PlayBoardEraseSound();
     void PlayWalkingSound();
-    // The click; it ends any looped effect. Buttons call it.
+    // The click; it ends any looped effect. Every click of a control plays it.
     void PlayButtonSound();
     // Plays `sound` once on the effects channel, over whatever the channel plays.
     void PlayOneShot(const std::shared_ptr<engine::AudioClip>& sound);

@@ -2,6 +2,7 @@
 #include "game/scene/FieldTable.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -57,11 +58,14 @@ void FeedbackPopup::SelectStars(int count) {
 }
 
 void FeedbackPopup::Submit() {
+    // The buttons stay live while the panel shrinks; a second tap must not send again.
+    if (closing_) return;
     engine::UrlOpener::Open(selectedStars > PoorRatingStars ? storePageUrl : FeedbackMailLink());
     ClosePopup();
 }
 
 void FeedbackPopup::ClosePopup() {
+    if (std::exchange(closing_, true)) return;
     engine::Transform* panel = Panel();
     if (onPopupClosed) onPopupClosed();
     if (!panel) {

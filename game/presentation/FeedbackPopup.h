@@ -50,6 +50,8 @@ private:
     // The panel that is animated, or nullptr (logged) when the popup has no child.
     engine::Transform* Panel() const;
     void DestroyClone();
+
+    bool closing_ = false;  // one submit or close per popup
 };
 
 }  // namespace game

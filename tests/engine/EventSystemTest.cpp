@@ -264,6 +264,7 @@ protected:
     }
     engine::Toggle& toggle = Make<Image>("toggle").gameObject().AddComponent<engine::Toggle>();
     Image& check = Make<Image>("check", {}, &toggle.gameObject());
+    Image& knob = Make<Image>("knob", {}, &check.gameObject());
     std::vector<bool> changes;
 };
 
@@ -275,12 +276,23 @@ TEST_F(ToggleTest, ChangedFiresOnlyOnARealChange) {
     script.Tap(Centre);
     RunFrames(2);
     EXPECT_FALSE(toggle.isOn());
-    EXPECT_FALSE(check.enabled());
+    EXPECT_FALSE(check.gameObject().activeInHierarchy());
+    EXPECT_FALSE(knob.gameObject().activeInHierarchy()) << "the knob drawn on the on-graphic";
     toggle.SetIsOn(false);
     toggle.SetIsOnWithoutNotify(true);
-    EXPECT_TRUE(check.enabled());
+    EXPECT_TRUE(knob.gameObject().activeInHierarchy());
     toggle.SetIsOn(false);
     EXPECT_EQ(changes, (std::vector<bool>{false, false}));
+}
+
+TEST_F(ToggleTest, AGraphicOnTheToggleItselfIsSwitchedAlone) {
+    auto& own = *toggle.gameObject().GetComponent<Image>();
+    toggle.SetGraphic(&own);
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(own.enabled());
+    EXPECT_TRUE(toggle.gameObject().activeInHierarchy()) << "the toggle must stay clickable";
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(own.enabled());
 }
 
 TEST_F(ToggleTest, ANonInteractableToggleStaysPut) {

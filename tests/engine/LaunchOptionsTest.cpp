@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
 #include "engine/platform/LaunchOptions.h"
 
 namespace {
@@ -10,7 +15,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     std::string error;
     const auto options = LaunchOptions::Parse(
         {"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/q", "--log-levels",
-         "--size", "1920x1080", "--autoplay", "--days", "3", "--skill", "0.25"},
+         "--size", "1920x1080", "--autoplay", "--days", "3", "--skill", "0.25", "--verbose"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -23,6 +28,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     EXPECT_TRUE(options->autoplay);
     EXPECT_EQ(options->days, 3);
     EXPECT_EQ(options->skill, 0.25f);
+    EXPECT_TRUE(options->verbose);
     const auto windowed = LaunchOptions::Parse({"--frames", "3", "--screenshot", "shot.png"}, error);
     ASSERT_TRUE(windowed) << error;
     EXPECT_EQ(windowed->screenshot, "shot.png");
@@ -34,6 +40,55 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     EXPECT_FALSE(defaults->seed);
     EXPECT_FALSE(defaults->autoplay);
     EXPECT_FALSE(defaults->days);
+    EXPECT_FALSE(defaults->verbose);
+    EXPECT_FALSE(defaults->help);
+    EXPECT_FALSE(defaults->version);
+}
+
+TEST(LaunchOptionsTest, HelpAndVersionAreAnsweredWhateverElseIsGiven) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool help;
+        bool version;
+    } cases[] = {
+        {{"--help"}, true, false},
+        {{"--version"}, false, true},
+        {{"--screenshot", "a.png", "--help"}, true, false},
+        {{"--days", "2", "--version"}, false, true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto options = LaunchOptions::Parse(c.arguments, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->help, c.help) << c.arguments.back();
+        EXPECT_EQ(options->version, c.version) << c.arguments.back();
+    }
+}
+
+// The flags in the first column of a table whose rows begin with "| `--".
+std::set<std::string> FlagsIn(const std::string& text, const std::regex& row) {
+    std::set<std::string> flags;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row);
+         it != std::sregex_iterator(); ++it) {
+        flags.insert((*it)[1]);
+    }
+    return flags;
+}
+
+TEST(LaunchOptionsTest, HelpListsTheFlagsOfTheReadme) {
+    std::ifstream file(std::string(QM_TESTS_DIR) + "/../README.md");
+    ASSERT_TRUE(file);
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const auto documented = FlagsIn(readme, std::regex(R"(\n\| `(--[a-z-]+)[^`]*` \|)"));
+    const auto listed =
+        FlagsIn(LaunchOptions::Usage("quillmoor"), std::regex(R"(\n  (--[a-z-]+))"));
+    EXPECT_GE(documented.size(), 10u);
+    EXPECT_EQ(listed, documented);
+    for (const std::string& flag : listed) {
+        std::string error;
+        LaunchOptions::Parse({flag}, error);
+        EXPECT_EQ(error.find("unknown flag"), std::string::npos) << flag;
+    }
 }
 
 TEST(LaunchOptionsTest, BadArgumentsGiveOneLineNamingTheProblem) {

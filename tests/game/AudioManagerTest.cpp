@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +10,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Settings.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/BindingTable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "game/flow/StoredKeys.h"
 #include "support/AudioSceneTest.h"
@@ -158,18 +157,16 @@ TEST_F(AudioManagerTest, AOneShotLeavesALoopedEffectPlaying) {
     EXPECT_TRUE(effects.isPlaying());
 }
 
-TEST_F(AudioManagerTest, AButtonPressDuringTheEraseLoopEndsItAndPlaysTheClick) {
-    engine::BindingTable table;
-    AudioManager::Bindings(table);
-    table.SetResolver([](std::string_view name) -> engine::Component* {
-        AudioManager* found = nullptr;
-        return name == "AudioManager" && game::ServiceLocator::TryGet(found) ? found : nullptr;
+// No control is bound to the click: every button and toggle makes it, and the click ends a
+// looped effect such as the board's erase.
+TEST_F(AudioManagerTest, EveryControlClicksAndTheClickEndsTheEraseLoop) {
+    auto& control = Make<engine::Image>("Control", {.size = {200, 200}}).gameObject();
+    auto& button = control.AddComponent<engine::Button>();
+    int pressed = 0;
+    button.onClick.AddListener([&] {
+        ++pressed;
+        EXPECT_EQ(effects.clip, manager.buttonSound) << "the click comes before the action";
     });
-    auto& button = Make<engine::Image>("Button", {.size = {200, 200}})
-                       .gameObject()
-                       .AddComponent<engine::Button>();
-    const auto click = nlohmann::json::parse(R"(["AudioManager.PlayButtonSound"])");
-    button.onClick.AddListener(table.Bind(click, {"content/hud.json", "Button", {}}));
     RunFrames(1);
     manager.PlayBoardEraseSound();
     RunFrames(3);
@@ -178,10 +175,19 @@ TEST_F(AudioManagerTest, AButtonPressDuringTheEraseLoopEndsItAndPlaysTheClick) {
     engine::ScriptedInput script;
     script.Tap({960, 540});
     RunFrames(2);
+    EXPECT_EQ(pressed, 1);
     EXPECT_EQ(effects.clip, manager.buttonSound);
     EXPECT_FALSE(effects.loop);
     RunFrames(1);
     EXPECT_FALSE(effects.isPlaying());
+
+    scene.Destroy(button);
+    RunFrames(1);
+    control.AddComponent<engine::Toggle>();
+    effects.clip = nullptr;
+    script.Tap({960, 540});
+    RunFrames(2);
+    EXPECT_EQ(effects.clip, manager.buttonSound) << "a toggle clicks too";
 }
 
 TEST_F(AudioManagerTest, ItLeavesTheRegistryWhenDestroyedSoAReloadedOneCanRegister) {

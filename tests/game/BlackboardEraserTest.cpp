@@ -180,8 +180,8 @@ TEST_F(BlackboardEraserTest, AScriptedWipeFinishesTheBoardAndKeepsTheCountExact)
     }
     ASSERT_TRUE(board.isDone);
     EXPECT_TRUE(log.Contains("80% reached! Auto-erasing...", engine::LogLevel::Info));
-    EXPECT_TRUE(log.Contains("Progress: 80%", engine::LogLevel::Info) ||
-                log.Contains("Progress: 81%", engine::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("Progress: 80%", engine::LogLevel::Debug) ||
+                log.Contains("Progress: 81%", engine::LogLevel::Debug));
     EXPECT_EQ(CountClear(*board.editableTexture), total);
     EXPECT_FLOAT_EQ(Fill(), 1.0f);
     EXPECT_FALSE(board.eraseParticles->gameObject().activeSelf());
@@ -198,8 +198,8 @@ TEST_F(BlackboardEraserTest, AnAlmostClearBoardFinishesOnTheFirstFrameOfDragging
     engine::LogCapture log;
     RunFrames(1);
     EXPECT_TRUE(board.isDone);
-    EXPECT_TRUE(log.Contains("Progress: 80%", engine::LogLevel::Info));
-    EXPECT_TRUE(log.Contains("<color=cyan>Auto-Erase Complete!</color>", engine::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("Progress: 80%", engine::LogLevel::Debug));
+    EXPECT_TRUE(log.Contains("Auto-Erase Complete!", engine::LogLevel::Info)) << "without markup";
 }
 
 TEST_F(BlackboardEraserTest, ReleasingAfterTheFinishLeavesTheDusterUntilTheBoardIsReset) {

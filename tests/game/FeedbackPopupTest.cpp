@@ -123,6 +123,20 @@ TEST_F(FeedbackPopupTest, ClosingOpensNothingCallsBackAtOnceAndDestroysTheCloneA
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(FeedbackPopupTest, ADoubleTapOnSubmitSendsOnceAndClosesOnce) {
+    int closed = 0;
+    FeedbackPopup& popup = Open([&closed] { ++closed; });
+    Press(popup.stars[4]);
+    Press(popup.submitBtn);
+    RunFrames(3);
+    Press(popup.submitBtn);
+    Press(popup.closeBtn);
+    EXPECT_EQ(UrlOpener::recorded(), std::vector<std::string>{test::StorePageUrl});
+    EXPECT_EQ(closed, 1);
+    RunFrames(30);
+    EXPECT_FALSE(clone);
+}
+
 TEST_F(FeedbackPopupTest, APopupWithoutItsPanelIsLoggedAndStillCloses) {
     engine::GameObject& root = scene.CreateObject("Bare");
     auto& popup = scene.CreateObject("Popup", &root.transform()).AddComponent<FeedbackPopup>();

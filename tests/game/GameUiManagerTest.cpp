@@ -43,8 +43,11 @@ int CountPopups(const engine::Scene& scene) {
     return static_cast<int>(count);
 }
 
+// A reply with a short text, or none for 204 (what the content's check endpoint answers).
 std::string Reply(const std::string& statusLine) {
-    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    const std::string body = statusLine.starts_with("204") ? "" : "ok";
+    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 class GameUiManagerTest : public test::GameUiTest {
@@ -395,24 +398,39 @@ TEST_F(GameUiManagerTest, AMissingPopupTemplateIsLoggedAndTheOfferStaysOpen) {
 }
 
 TEST_F(GameUiManagerTest, ALinkOpensOnlyWhenTheCheckIsAnswered) {
+    using Press = void (GameUiManager::*)();
     const struct {
+        Press press;
+        engine::Ref<engine::Button> GameUiManager::*button;
+        std::string GameUiManager::*link;
         std::string statusLine;
         bool opens;
-    } cases[] = {{"200 OK", true}, {"500 Internal Server Error", false}};
+    } cases[] = {
+        {&GameUiManager::GoToPrivacyPolicyPage, &GameUiManager::privacyPolicyButton,
+         &GameUiManager::privacyPolicyUrl, "200 OK", true},
+        {&GameUiManager::GoToPrivacyPolicyPage, &GameUiManager::privacyPolicyButton,
+         &GameUiManager::privacyPolicyUrl, "204 No Content", true},
+        {&GameUiManager::GoToMoreGamesPage, &GameUiManager::moreGamesButton,
+         &GameUiManager::moreGamesUrl, "200 OK", true},
+        {&GameUiManager::GoToMoreGamesPage, &GameUiManager::moreGamesButton,
+         &GameUiManager::moreGamesUrl, "500 Internal Server Error", false},
+    };
     for (const auto& c : cases) {
         UrlOpener::Reset();
         LoadDisplay();
         RunFrames(1);
         GameUiManager& m = ui();
+        const engine::Button& button = *(m.*c.button);
         test::LoopbackServer server(Reply(c.statusLine));
         m.connectivityCheckUrl = server.url();
+        m.privacyPolicyUrl = "https://example.org/privacy";
         m.moreGamesUrl = "https://example.org/more-games";
-        m.GoToMoreGamesPage();
-        EXPECT_FALSE(m.moreGamesButton->interactable()) << c.statusLine;
-        RunUntilInteractable(*m.moreGamesButton);
-        ASSERT_TRUE(m.moreGamesButton->interactable()) << c.statusLine;
+        (m.*c.press)();
+        EXPECT_FALSE(button.interactable()) << c.statusLine;
+        RunUntilInteractable(button);
+        ASSERT_TRUE(button.interactable()) << c.statusLine;
         EXPECT_EQ(UrlOpener::recorded(),
-                  c.opens ? std::vector<std::string>{m.moreGamesUrl} : std::vector<std::string>{})
+                  c.opens ? std::vector<std::string>{m.*c.link} : std::vector<std::string>{})
             << c.statusLine;
         EXPECT_EQ(m.toastBg->activeSelf(), !c.opens) << c.statusLine;
         RunFrames(30);

@@ -33,6 +33,25 @@ using game::GameUiManager;
 constexpr float MinTouchTarget = 96.0f;
 constexpr int FramesPerSecond = 60;
 
+// The host part of an absolute URL.
+std::string HostOf(const std::string& url) {
+    const size_t start = url.find("://");
+    if (start == std::string::npos) return {};
+    const std::string rest = url.substr(start + 3);
+    return rest.substr(0, rest.find_first_of("/:?#"));
+}
+
+// Names set aside for examples and tests, which never resolve to a real server.
+bool IsReservedHost(const std::string& host) {
+    for (const std::string suffix : {".example", ".invalid", ".test", ".localhost"}) {
+        if (host.ends_with(suffix)) return true;
+    }
+    for (const std::string domain : {"example.com", "example.net", "example.org"}) {
+        if (host == domain || host.ends_with("." + domain)) return true;
+    }
+    return host.empty() || host == "localhost";
+}
+
 template <typename T>
 using UiField = std::pair<const char*, Ref<T> GameUiManager::*>;
 
@@ -169,6 +188,8 @@ TEST_F(HudContentTest, WiresEveryFieldOfTheDisplay) {
          {&ui->privacyPolicyUrl, &ui->moreGamesUrl, &ui->connectivityCheckUrl}) {
         EXPECT_TRUE(url->starts_with("https://")) << *url;
     }
+    // The publisher replaces the other links; the check must answer as it stands.
+    EXPECT_FALSE(IsReservedHost(HostOf(ui->connectivityCheckUrl))) << ui->connectivityCheckUrl;
 
     auto* toggles = ui->settingPanel->GetComponent<game::ToggleManager>();
     ASSERT_NE(toggles, nullptr);
@@ -178,8 +199,10 @@ TEST_F(HudContentTest, WiresEveryFieldOfTheDisplay) {
 
 TEST_F(HudContentTest, AuthorsTheClosedStartStates) {
     ASSERT_NO_FATAL_FAILURE(Load());
+    // The banner shows once play begins, never over the loading screen, pick or menu.
     for (const auto* hidden : {&ui->LoadingPanel, &ui->toastBg, &ui->fadeScreenPanel,
-                               &ui->levelEndPanel, &ui->dayEndPanel, &ui->tutorialPanel}) {
+                               &ui->levelEndPanel, &ui->dayEndPanel, &ui->tutorialPanel,
+                               &ui->activityPanel}) {
         EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name;
     }
     EXPECT_FALSE(ui->overLayReference->gameObject().activeSelf());
@@ -235,6 +258,7 @@ TEST_F(HudContentTest, LeavesTheWorldTappableWhileWalking) {
     RunFrames(5 * FramesPerSecond + 2);
     ui->characterSelectionPanel->SetActive(false);
     ui->progressBarPanel->SetActive(true);
+    ui->activityPanel->SetActive(true);
 
     // The aim point, the progress bar and the banner take no tap; the joystick does.
     const engine::Vec2 screen = engine::Screen::size();

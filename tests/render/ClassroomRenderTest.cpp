@@ -152,7 +152,8 @@ TEST_F(ClassroomRenderTest, AStudentStandsToAnswerAndTheLessonEndsOnItsResult) {
     ASSERT_TRUE(RunUntilResult());
     const Shot result = Take("result", 20);
     EXPECT_EQ(ui->ratingTxt->text, "Perfect");
-    EXPECT_GT(result.Brightness(500, 250, 780, 470), 0.6f) << "the result panel in the middle";
+    EXPECT_GT(result.Brightness(850, 250, 1170, 470), 0.6f) << "the result card on the right";
+    EXPECT_LT(result.Brightness(500, 250, 780, 470), 0.6f) << "the middle left to the teacher";
 }
 
 }  // namespace

@@ -84,11 +84,12 @@ TEST_F(ExamHallRenderTest, ACheaterUnderTheCrossHairFillsTheRingThenThePerfectRe
     }
     ASSERT_TRUE(ui->levelEndPanel->activeSelf());
     const Picture result = Shoot("exam-hall-result.png");
-    // The result panel over the hall, its third mark green; no cross-hair or ring.
-    EXPECT_TRUE(Picture::IsCream(result.At(520, 540)));
+    // The result card on the right of the hall, its third mark green; no cross-hair or ring.
+    EXPECT_TRUE(Picture::IsCream(result.At(1200, 540)));
+    EXPECT_FALSE(Picture::IsCream(result.At(960, 540))) << "the middle is left to the teacher";
     int green = 0;
     for (int y = 250; y < 400; ++y) {
-        for (int x = 700; x < 1220; ++x) green += Picture::IsMarkGreen(result.At(x, y));
+        for (int x = 1300; x < 1740; ++x) green += Picture::IsMarkGreen(result.At(x, y));
     }
     EXPECT_GT(green, 1000);
     EXPECT_FALSE(ui->crossHairPanel->activeSelf());

@@ -124,8 +124,8 @@ TEST_F(HallwayRenderTest, TheClosingViewShowsTheResultPanel) {
     }
     ASSERT_TRUE(ui().levelEndPanel->activeSelf());
     const test::Picture shot = Take("hallway-closing");
-    EXPECT_TRUE(Cream(At(shot, 960, 800)));
-    // The teacher faces the camera below the panel: his legs stand on the floor.
+    EXPECT_TRUE(Cream(At(shot, 1200, 540))) << "the result card on the right";
+    // The teacher faces the camera beside the card: his legs stand on the floor.
     EXPECT_GT(Count(shot, 880, 0, 1040, 130, Dark), 100);
 }
 

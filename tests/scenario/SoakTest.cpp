@@ -33,6 +33,12 @@ TEST_F(SoakTest, FiftyDaysWithStrayTouchesEndCleanAndHoldTheirMemory) {
         ASSERT_EQ(engine::Settings::GetInt(game::StoredKeys::TotalDaysKey, 0), day);
         // The reload that the day end asks for has run; the next day is the next bot's.
         RunFrames(2);
+        // The day's lines are read and let go, so the test's own record is not counted as the
+        // game's heap.
+        for (const auto& line : log.lines()) {
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        }
+        log.Clear();
         if (day == 5) heapAfterFifth = test::HeapInUse();
         engine::Random::Seed(roll());
         bot = std::make_unique<game::AutoPlayer>(
@@ -43,7 +49,6 @@ TEST_F(SoakTest, FiftyDaysWithStrayTouchesEndCleanAndHoldTheirMemory) {
     RecordProperty("heap_after_day_5", static_cast<int64_t>(heapAfterFifth));
     RecordProperty("heap_after_day_50", static_cast<int64_t>(heapAfterLast));
     EXPECT_LE(heapAfterLast, heapAfterFifth * 1.1) << heapAfterFifth << " -> " << heapAfterLast;
-    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace

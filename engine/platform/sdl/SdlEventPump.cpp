@@ -103,7 +103,6 @@ void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window, Requests& 
         }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: requests.resized = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN: requests.pause = true; break;
                 case SDL_WINDOWEVENT_RESTORED:

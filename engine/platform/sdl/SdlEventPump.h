@@ -14,7 +14,6 @@ public:
     struct Requests {
         bool quit = false;
         bool toggleFullscreen = false;
-        bool resized = false;
         bool pause = false;   // the window was hidden or minimised, or the app sent to the back
         bool resume = false;
     };

@@ -56,6 +56,15 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// The screen is the drawable as it is now. Asked every frame rather than on a size event:
+// some window systems report no size change on a switch to full screen or back.
+void FollowDrawableSize(const SdlWindow& window) {
+    const int width = window.width();
+    const int height = window.height();
+    if (width < 1 || height < 1) return;  // minimised
+    if (width != Screen::width() || height != Screen::height()) Screen::SetSize(width, height);
+}
+
 // Start-up is timed to the first presented frame from outside (see bench/).
 void Present(SdlWindow& window, bool& presented) {
     window.Swap();
@@ -102,7 +111,7 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
         const SdlEventPump::Requests requests = SdlEventPump::Pump(window->handle());
         if (requests.quit || loop.quitRequested()) break;
         if (requests.toggleFullscreen) window->ToggleFullscreen();
-        if (requests.resized) Screen::SetSize(window->width(), window->height());
+        FollowDrawableSize(*window);
         if (requests.pause) Pause(sound, paused);
         if (requests.resume) Resume(sound, paused, lastCounter);
         if (paused) {

@@ -4,7 +4,8 @@
 //
 // Each frame's time is measured and clamped (a stall never jumps the game by more than a tenth
 // of a second). Hiding or minimising the window pauses: the settings are saved, the sound
-// stops and no frame runs until the window is back. Quitting saves the settings too.
+// stops and no frame runs until the window is back. Quitting saves the settings too. The
+// Screen follows the drawable's size in every frame, whatever events the resize brought.
 //
 // Start-up, when Options::prepare is set: the window opens on one picture of the scene as it
 // stands (a loading screen), and the scene the frames run is built behind it, so a player sees
