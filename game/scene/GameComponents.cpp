@@ -3,11 +3,11 @@
 #include "game/appearance/CharacterSelection.h"
 #include "game/appearance/CharacterVisuals.h"
 #include "game/appearance/ShopManager.h"
-#include "game/autoplay/WayPoint.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
+#include "game/avatar/WayPoint.h"
 #include "game/classroom/BlackboardEraser.h"
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
@@ -26,6 +26,7 @@
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/presentation/WayGuide.h"
 #include "game/scene/StudentFigure.h"
 #include "game/scene/Figure.h"
 #include "game/worksheet/QueueQuestionManager.h"
@@ -39,6 +40,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<GameManager>();
     types.Add<EntryPoints>();
     types.Add<WayPoint>();
+    types.Add<WayGuide>();
     types.Add<GameUiManager>();
     types.Add<AudioManager>();
     types.Add<ToggleManager>();
