@@ -22,6 +22,8 @@
 #include "game/hallway/SpecialHallManager.h"
 #include "game/hallway/SpecialHallStudent.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/BackButton.h"
+#include "game/presentation/Dismissable.h"
 #include "game/presentation/EffectLifetime.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
@@ -44,6 +46,8 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<GameUiManager>();
     types.Add<AudioManager>();
     types.Add<ToggleManager>();
+    types.Add<BackButton>();
+    types.Add<Dismissable>();
     types.Add<FeedbackPopup>();
     types.Add<PlayerMovement>();
     types.Add<ThirdPersonCameraController>();

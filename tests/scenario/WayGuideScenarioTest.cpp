@@ -3,8 +3,6 @@
 // corridor allows; the guide is gone in the menus and the rooms.
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "game/autoplay/Steering.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
@@ -13,7 +11,6 @@
 #include "game/flow/GameManager.h"
 #include "game/presentation/GameUiManager.h"
 #include "game/presentation/WayGuide.h"
-#include "game/scene/SchoolScene.h"
 #include "support/PlayedSceneTest.h"
 
 namespace {
@@ -26,18 +23,8 @@ class WayGuideScenarioTest : public test::PlayedSceneTest,
 protected:
     // The school from a first run: the teacher picked, Play pressed, the stick showing.
     void StartAtTheMenuSpot() {
-        engine::Random::Seed(11);
-        scene.Load(&game::SchoolScene::Build);
+        ASSERT_NO_FATAL_FAILURE(ReachTheMainMenu(11));
         auto& ui = Service<game::GameUiManager>();
-        ASSERT_TRUE(RunUntil([&] { return ui.characterSelectionPanel->activeInHierarchy(); }, 400));
-        ASSERT_FALSE(Guide().guiding());
-        const GameObject* lineup = finger.Find("Teacher Lineup/Female Teacher FBX");
-        ASSERT_NE(lineup, nullptr);
-        ASSERT_TRUE(finger.TapWorld(lineup->transform().position() + Vec3(0.0f, 1.1f, 0.0f),
-                                    *engine::Camera::main()));
-        Tap("HUD/CharacterSelection/SelectButton");
-        ASSERT_TRUE(RunUntil([&] { return ui.mainMenuPanel->activeInHierarchy(); }, 180));
-        RunFrames(2);
         EXPECT_FALSE(Guide().guiding()) << "the guide shows over the menu";
         Tap("HUD/MainMenu/PlayButton");
         ASSERT_TRUE(RunUntil([&] { return ui.joyStickPanel->activeInHierarchy(); }, 180));
@@ -60,7 +47,7 @@ protected:
 };
 
 TEST_P(WayGuideScenarioTest, SteeringOnlyTowardsTheGuideReachesTheDoorNearlyStraight) {
-    StartAtTheMenuSpot();
+    ASSERT_NO_FATAL_FAILURE(StartAtTheMenuSpot());
     auto& teacher = Service<game::PlayerMovement>();
     GameObject& door = LightDoor(GetParam());
     RunFrames(1);
