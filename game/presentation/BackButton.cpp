@@ -1,12 +1,10 @@
 #include "game/presentation/BackButton.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/AnyShown.h"
 #include "game/presentation/Dismissable.h"
 #include "game/scene/FieldTable.h"
 
@@ -50,10 +48,7 @@ Dismissable* BackButton::FrontMost(const engine::Scene& scene) {
 }
 
 bool BackButton::MayPause() const {
-    if (!pausePanel) return false;
-    return std::ranges::none_of(noPauseOver, [](const engine::Ref<engine::GameObject>& panel) {
-        return panel && panel->activeInHierarchy();
-    });
+    return pausePanel && !AnyShown(noPauseOver);
 }
 
 void BackButton::Fields(FieldTable<BackButton>& table) {

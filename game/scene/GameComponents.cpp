@@ -23,10 +23,13 @@
 #include "game/hallway/SpecialHallStudent.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BackButton.h"
+#include "game/presentation/CoinCounter.h"
+#include "game/presentation/DaySummary.h"
 #include "game/presentation/Dismissable.h"
 #include "game/presentation/EffectLifetime.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
+#include "game/presentation/HintUntilShown.h"
 #include "game/presentation/ToggleManager.h"
 #include "game/presentation/WayGuide.h"
 #include "game/scene/StudentFigure.h"
@@ -48,6 +51,9 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<ToggleManager>();
     types.Add<BackButton>();
     types.Add<Dismissable>();
+    types.Add<CoinCounter>();
+    types.Add<DaySummary>();
+    types.Add<HintUntilShown>();
     types.Add<FeedbackPopup>();
     types.Add<PlayerMovement>();
     types.Add<ThirdPersonCameraController>();
