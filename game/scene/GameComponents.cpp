@@ -2,6 +2,7 @@
 
 #include "game/appearance/CharacterSelection.h"
 #include "game/appearance/CharacterVisuals.h"
+#include "game/appearance/ShopFraming.h"
 #include "game/appearance/ShopManager.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
@@ -62,6 +63,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<CharacterSelection>();
     types.Add<CharacterVisuals>();
     types.Add<ShopManager>();
+    types.Add<ShopFraming>();
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
     types.Add<Student>();

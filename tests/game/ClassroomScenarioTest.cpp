@@ -133,12 +133,18 @@ TEST_F(ClassroomScenarioTest, WalkInWipeTheBoardAnswerThreeQuestionsReadTheResul
     EXPECT_EQ(ui->feedBackTxt->text, "3 Question were Answered Correctly");
     EXPECT_EQ(TeacherFace(), happy);
 
-    // The first finished lesson also asks for a rating; not now.
-    TapControl("RateUsPopup/Popup/Panel/CloseButton");
-    // The popup takes a moment to fold away before the panel under it can be tapped.
-    RunFrames(30);
+    // The first finished lesson also asks for a rating, but only once its result card is
+    // closed and the teacher is back in the corridor; not now.
+    EXPECT_EQ(finger.Find("RateUsPopup"), nullptr);
     TapControl("HUD/LevelEnd/ContinueButton");
     RunFrames(ArrivalFrames);
+    bool closed = false;
+    for (int frame = 0; frame < 120 && !closed; ++frame) {
+        closed = finger.TapWidget("RateUsPopup/Popup/Panel/CloseButton");
+        RunFrames(1);
+    }
+    ASSERT_TRUE(closed) << "no rating offer back in the corridor";
+    RunFrames(30);
     // Back at the room's entry point, the room cleared and the next activity lit.
     EXPECT_LT(glm::distance(player->transform().position(),
                             planner->entryPoints[room]->transform().position()),
