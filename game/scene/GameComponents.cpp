@@ -13,6 +13,7 @@
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
+#include "game/classroom/WipeGuide.h"
 #include "game/exam/CameraAimAndStudentRaycast.h"
 #include "game/exam/CheatStudent.h"
 #include "game/exam/CheatStudentManager.h"
@@ -69,6 +70,7 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<Student>();
     types.Add<StudentFigure>();
     types.Add<BlackboardEraser>();
+    types.Add<WipeGuide>();
     types.Add<EffectLifetime>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();
