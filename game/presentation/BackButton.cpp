@@ -37,6 +37,7 @@ Dismissable* BackButton::FrontMost(const engine::Scene& scene) {
     int frontOrder = 0;
     for (engine::Transform* root : scene.roots()) {
         for (Dismissable* dialog : root->gameObject().GetComponentsInChildren<Dismissable>()) {
+            if (dialog->closing()) continue;
             const int order = SortingOrderOf(*dialog);
             if (!front || order >= frontOrder) {
                 front = dialog;

@@ -26,7 +26,7 @@ public:
     // One press of the back button.
     void Back();
     // The open dialog drawn over all others (later canvases, then later in their tree), or
-    // nullptr.
+    // nullptr; one already on its way out does not count.
     static Dismissable* FrontMost(const engine::Scene& scene);
 
     void Update() override;

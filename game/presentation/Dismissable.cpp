@@ -5,12 +5,15 @@
 namespace game {
 
 void Dismissable::Close() {
-    if (closeControl && closeControl->interactable()) closeControl->onClick.Invoke();
+    if (closing_ || !closeControl || !closeControl->interactable()) return;
+    closing_ = true;
+    closeControl->onClick.Invoke();
 }
 
 void Dismissable::Start() { ListenToBackdrop(); }
 
 void Dismissable::OnEnable() {
+    closing_ = false;
     if (engine::GameObject* own = SeparateBackdrop()) own->SetActive(true);
 }
 

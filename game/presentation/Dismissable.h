@@ -21,6 +21,8 @@ public:
 
     // Clicks the close control, if it can be clicked.
     void Close();
+    // Whether it has been closed and is still on its way out (a popup that shrinks away).
+    bool closing() const { return closing_; }
 
     void Start() override;
     void OnEnable() override;
@@ -34,6 +36,7 @@ private:
     void ListenToBackdrop();
 
     bool listening_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace game

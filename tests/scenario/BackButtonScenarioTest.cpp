@@ -93,11 +93,12 @@ TEST_F(BackButtonScenarioTest, PausesInTheCorridorAndClosesTheTutorialAndTheRati
     RunFrames(2);
     ASSERT_EQ(RatingPopups(), 1u);
     PressBack();
-    RunFrames(60);
-    EXPECT_EQ(RatingPopups(), 0u);
     EXPECT_TRUE(Shown("HUD/Tutorial"));
+    // While the popup shrinks away, the next press goes to the tutorial under it.
     PressBack();
     EXPECT_FALSE(Shown("HUD/Tutorial"));
+    RunFrames(60);
+    EXPECT_EQ(RatingPopups(), 0u);
     EXPECT_FALSE(Shown("HUD/PausePanel"));
 }
 
