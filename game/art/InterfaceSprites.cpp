@@ -117,6 +117,24 @@ void Duster(Picture& picture) {
     picture.FillRoundedRect({58, 96}, Vec2{24, 8}, 5, Palette::woodLight);
 }
 
+void Arrow(Picture& picture) {
+    const std::array<Vec2, 7> arrow{Vec2{64, 120}, Vec2{116, 62}, Vec2{84, 62}, Vec2{84, 10},
+                                    Vec2{44, 10},  Vec2{44, 62},  Vec2{12, 62}};
+    picture.FillPolygon(arrow, White);
+}
+
+// A hand pointing up with its index finger, the tip at the top middle: the touch of a
+// tutorial's picture. An ink rim first, then the skin inside it.
+void Hand(Picture& picture) {
+    const Color skin = Palette::skinTones[0];
+    for (const auto& [color, grow] : {std::pair{Palette::ink, 5.0f}, std::pair{skin, 0.0f}}) {
+        picture.FillRoundedRect({64, 106 - 22}, {9 + grow, 30 + grow}, 9 + grow, color);
+        picture.FillRoundedRect({70, 36}, {30 + grow, 30 + grow}, 14 + grow, color);
+        picture.Line({44, 50}, {26, 72}, 18 + 2 * grow, color);
+    }
+    for (const float x : {76.0f, 92.0f}) picture.Line({x, 58}, {x, 50}, 3, Darker(skin, 0.25f));
+}
+
 // A card: a rim and a lighter face inside it.
 void Card(Picture& picture, const Color& rim, float rimWidth, const Color& face) {
     picture.FillRoundedRect(Middle, Vec2{63}, 24, rim);
@@ -195,6 +213,8 @@ std::vector<std::pair<std::string_view, Painting>> Paintings() {
         {N::FaceSad, [](Picture& p) { FaceIcon(p, false); }},
         {N::Padlock, Padlock},
         {N::Duster, Duster},
+        {N::Arrow, Arrow},
+        {N::Hand, Hand},
         {N::ItemCard, [](Picture& p) { Card(p, HexColor(0xD8C3A5), 4, Palette::paper); }},
         {N::ItemCardWorn, [](Picture& p) { Card(p, Palette::accent, 9, HexColor(0xFFF0D6)); }},
         {N::TabOff, [](Picture& p) { p.FillRoundedRect(Middle, Vec2{63}, 28, HexColor(0xEAD9BE)); }},

@@ -25,6 +25,8 @@ struct SpriteNames {
     static constexpr std::string_view FaceSad = "FaceSad";      // round sad face icon
     static constexpr std::string_view Padlock = "Padlock";
     static constexpr std::string_view Duster = "Duster";  // a chalkboard half wiped by a duster
+    static constexpr std::string_view Arrow = "Arrow";    // white arrow head pointing up
+    static constexpr std::string_view Hand = "Hand";      // a hand pointing up, fingertip at the top
     // The shop: an item's card when not worn and when worn, a category tab off and on.
     static constexpr std::string_view ItemCard = "ItemCard";
     static constexpr std::string_view ItemCardWorn = "ItemCardWorn";
@@ -48,7 +50,8 @@ struct SpriteNames {
                                     FaceSad,      Padlock,     ItemCard,    ItemCardWorn,
                                     TabOff,       TabOn,       Shirt,       Trousers, Skirt,
                                     Tie,          Collar,      Hat,         Hair,     Shoe,
-                                    GoodHabit,    BadHabit,    Duster};
+                                    GoodHabit,    BadHabit,    Duster,      Arrow,
+                                    Hand};
 };
 
 }  // namespace game

@@ -1,17 +1,12 @@
 #include "game/autoplay/CorridorPlay.h"
 
-#include <algorithm>
-#include <limits>
-#include <map>
-#include <queue>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/PlayTurn.h"
 #include "game/autoplay/Steering.h"
-#include "game/autoplay/WayPoint.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
+#include "game/avatar/WayRoute.h"
 #include "game/flow/EntryPoints.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/GameUiManager.h"
@@ -24,53 +19,11 @@ constexpr float Push = 0.7f;
 // How near a way-point counts as reached; the door itself is walked right into.
 constexpr float WayPointReach = 0.3f;
 
-const WayPoint* Nearest(const std::vector<WayPoint*>& nodes, const engine::Vec3& to) {
-    return *std::ranges::min_element(nodes, {}, [&](const WayPoint* node) {
-        return Steering::FlatDistance(node->transform().position(), to);
-    });
-}
-
-// Fewest hops from `start` to `goal`, links taken both ways; the nodes in walking order.
-std::vector<const WayPoint*> Hops(const std::vector<WayPoint*>& nodes, const WayPoint* start,
-                                  const WayPoint* goal) {
-    std::map<const WayPoint*, std::vector<const WayPoint*>> next;
-    for (const WayPoint* node : nodes) {
-        for (const auto& link : node->links) {
-            if (!link) continue;
-            next[node].push_back(link.Get());
-            next[link.Get()].push_back(node);
-        }
-    }
-    std::map<const WayPoint*, const WayPoint*> cameFrom{{start, nullptr}};
-    std::queue<const WayPoint*> open;
-    open.push(start);
-    while (!open.empty() && !cameFrom.contains(goal)) {
-        const WayPoint* node = open.front();
-        open.pop();
-        for (const WayPoint* neighbour : next[node]) {
-            if (cameFrom.emplace(neighbour, node).second) open.push(neighbour);
-        }
-    }
-    std::vector<const WayPoint*> hops;
-    if (!cameFrom.contains(goal)) return {start};
-    for (const WayPoint* node = goal; node; node = cameFrom[node]) hops.push_back(node);
-    std::ranges::reverse(hops);
-    return hops;
-}
-
 }  // namespace
 
 std::vector<engine::Vec3> CorridorPlay::Route(const engine::Scene& scene, const engine::Vec3& from,
                                               const engine::Vec3& to) {
-    const std::vector<WayPoint*> nodes = ScriptedPlayer::FindAll<WayPoint>(scene);
-    std::vector<engine::Vec3> route;
-    if (!nodes.empty()) {
-        for (const WayPoint* node : Hops(nodes, Nearest(nodes, from), Nearest(nodes, to))) {
-            route.push_back(node->transform().position());
-        }
-    }
-    route.push_back(to);
-    return route;
+    return WayRoute::Plan(scene, from, to);
 }
 
 bool CorridorPlay::Act(PlayTurn& turn) {

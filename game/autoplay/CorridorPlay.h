@@ -1,8 +1,7 @@
 #pragma once
 // CorridorPlay: the bot walking the school to the lit entry point with a finger on the stick:
-// to the nearest corridor way-point, along the way-point graph (fewest hops) to the one
-// nearest the door, and in at the door. The route is planned again whenever the walk starts
-// anew (a new door, a panel in between).
+// along the way-point graph's shortest route to the door (WayRoute), and in at the door. The
+// route is planned again whenever the walk starts anew (a new door, a panel in between).
 #include <string_view>
 #include <vector>
 
@@ -21,8 +20,7 @@ public:
     std::string_view where() const override { return "the corridor"; }
     bool Act(PlayTurn& turn) override;
 
-    // The way from `from` to `to` over the scene's way-points: the graph's nodes, then `to`.
-    // Just `to` when the scene has no way-points.
+    // The way from `from` to `to` over the scene's way-points (WayRoute::Plan).
     static std::vector<engine::Vec3> Route(const engine::Scene& scene, const engine::Vec3& from,
                                            const engine::Vec3& to);
 

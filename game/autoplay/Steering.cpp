@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/avatar/WayRoute.h"
+
 namespace game::Steering {
 namespace {
 
@@ -23,7 +25,7 @@ engine::Vec2 PushTowards(const engine::Vec3& from, const engine::Vec3& to,
 }
 
 float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    return glm::distance(OnFloor(a), OnFloor(b));
+    return WayRoute::FlatDistance(a, b);
 }
 
 }  // namespace game::Steering

@@ -231,7 +231,24 @@ void GameUiManager::MarkDayProgress(int mark) {
 
 void GameUiManager::GameCompletePopup() {
     if (Settings::GetInt(StoredKeys::FEEDBACK_SHOWN_KEY, 0) == 1) return;
+    // Never over the result card: the offer waits until the player has closed it.
+    if (ResultOrFadeShown()) {
+        if (!ratingOfferWaiting_) StartRoutine(OfferOnceResultClosed());
+        return;
+    }
     OfferRatingPopup();
+}
+
+bool GameUiManager::ResultOrFadeShown() const {
+    return (levelEndPanel && levelEndPanel->activeInHierarchy()) ||
+           (fadeScreenPanel && fadeScreenPanel->activeInHierarchy());
+}
+
+engine::Routine GameUiManager::OfferOnceResultClosed() {
+    ratingOfferWaiting_ = true;
+    while (ResultOrFadeShown()) co_await engine::NextFrame();
+    ratingOfferWaiting_ = false;
+    GameCompletePopup();
 }
 
 void GameUiManager::ShowRateUsPopup() {

@@ -131,6 +131,8 @@ public:
     void PlayBellWaves();
     void SaveDays();
     void PopUpCounter();
+    // Offers the rating popup once after a finished activity, as soon as its result card is
+    // closed and the screen has faded back.
     void GameCompletePopup();
     // Colours the day's mark `mark` (0 to 2) green, as each result panel shows a finished
     // activity; a mark the content lacks is logged.
@@ -168,6 +170,9 @@ private:
 
     // Clones the rating popup, shows it and marks it as shown.
     void OfferRatingPopup();
+    bool ResultOrFadeShown() const;
+    engine::Routine OfferOnceResultClosed();
+    bool ratingOfferWaiting_ = false;
 
     engine::Routine HideToast();
     engine::Routine FadeRoutine();

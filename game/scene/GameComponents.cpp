@@ -2,16 +2,18 @@
 
 #include "game/appearance/CharacterSelection.h"
 #include "game/appearance/CharacterVisuals.h"
+#include "game/appearance/ShopFraming.h"
 #include "game/appearance/ShopManager.h"
-#include "game/autoplay/WayPoint.h"
 #include "game/avatar/FirstPersonCameraController.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
+#include "game/avatar/WayPoint.h"
 #include "game/classroom/BlackboardEraser.h"
 #include "game/classroom/QuestionManager.h"
 #include "game/classroom/Student.h"
 #include "game/classroom/StudentManager.h"
+#include "game/classroom/WipeGuide.h"
 #include "game/exam/CameraAimAndStudentRaycast.h"
 #include "game/exam/CheatStudent.h"
 #include "game/exam/CheatStudentManager.h"
@@ -22,10 +24,16 @@
 #include "game/hallway/SpecialHallManager.h"
 #include "game/hallway/SpecialHallStudent.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/BackButton.h"
+#include "game/presentation/CoinCounter.h"
+#include "game/presentation/DaySummary.h"
+#include "game/presentation/Dismissable.h"
 #include "game/presentation/EffectLifetime.h"
 #include "game/presentation/FeedbackPopup.h"
 #include "game/presentation/GameUiManager.h"
+#include "game/presentation/HintUntilShown.h"
 #include "game/presentation/ToggleManager.h"
+#include "game/presentation/WayGuide.h"
 #include "game/scene/StudentFigure.h"
 #include "game/scene/Figure.h"
 #include "game/worksheet/QueueQuestionManager.h"
@@ -39,9 +47,15 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<GameManager>();
     types.Add<EntryPoints>();
     types.Add<WayPoint>();
+    types.Add<WayGuide>();
     types.Add<GameUiManager>();
     types.Add<AudioManager>();
     types.Add<ToggleManager>();
+    types.Add<BackButton>();
+    types.Add<Dismissable>();
+    types.Add<CoinCounter>();
+    types.Add<DaySummary>();
+    types.Add<HintUntilShown>();
     types.Add<FeedbackPopup>();
     types.Add<PlayerMovement>();
     types.Add<ThirdPersonCameraController>();
@@ -50,11 +64,13 @@ void GameComponents::AddTo(ComponentTypes& types) {
     types.Add<CharacterSelection>();
     types.Add<CharacterVisuals>();
     types.Add<ShopManager>();
+    types.Add<ShopFraming>();
     types.Add<QuestionManager>();
     types.Add<StudentManager>();
     types.Add<Student>();
     types.Add<StudentFigure>();
     types.Add<BlackboardEraser>();
+    types.Add<WipeGuide>();
     types.Add<EffectLifetime>();
     types.Add<QueueQuestionManager>();
     types.Add<QueueStudentManager>();

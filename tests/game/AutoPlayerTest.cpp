@@ -7,7 +7,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Settings.h"
 #include "game/autoplay/CorridorPlay.h"
-#include "game/autoplay/WayPoint.h"
+#include "game/avatar/WayPoint.h"
 #include "game/flow/ServiceLocator.h"
 #include "game/flow/StoredKeys.h"
 #include "support/SceneTest.h"
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(AutoPlayerTest, TheRouteTakesTheFewestHopsOverTheLinksEitherWayThenTheDoor) {
+TEST_F(AutoPlayerTest, TheRouteTakesTheShortestWayOverTheLinksEitherWayThenTheDoor) {
     // a - b - c - d - a in a ring, and e on its own.
     auto& a = Node("a", {0, 0, 0});
     auto& b = Node("b", {10, 0, 0});
@@ -53,6 +53,22 @@ TEST_F(AutoPlayerTest, TheRouteTakesTheFewestHopsOverTheLinksEitherWayThenTheDoo
     // A door by the unlinked node: no way over the graph, so from the nearest node straight on.
     EXPECT_EQ(game::CorridorPlay::Route(scene, {1, 0, 1}, {49, 0, 49}),
               (std::vector<Vec3>{{0, 0, 0}, {49, 0, 49}}));
+}
+
+TEST_F(AutoPlayerTest, TheRouteWalksTheShorterWayEvenOverMoreLinks) {
+    // a - d - c round a far corner, or a - b1 - b2 - c along the straight.
+    auto& a = Node("a", {0, 0, 0});
+    auto& d = Node("d", {5, 0, 30});
+    auto& c = Node("c", {10, 0, 0});
+    auto& b1 = Node("b1", {3, 0, 1});
+    auto& b2 = Node("b2", {7, 0, 1});
+    a.links = {&d, &b1};
+    d.links = {&c};
+    b1.links = {&b2};
+    b2.links = {&c};
+    const Vec3 door{11, 0, 0};
+    EXPECT_EQ(game::CorridorPlay::Route(scene, {-1, 0, 0}, door),
+              (std::vector<Vec3>{{0, 0, 0}, {3, 0, 1}, {7, 0, 1}, {10, 0, 0}, door}));
 }
 
 TEST_F(AutoPlayerTest, WithoutWayPointsTheRouteIsTheDoorItself) {

@@ -4,15 +4,18 @@
 // and judged with the answer check's buttons, the result read and the room left by its control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/Image.h"
 #include "game/autoplay/Steering.h"
 #include "game/avatar/SimpleJoystick.h"
 #include "game/avatar/ThirdPersonCameraController.h"
 #include "game/flow/EntryPoints.h"
 #include "support/ClassroomSceneTest.h"
+#include "support/ExpectNear.h"
 
 namespace {
 
@@ -85,16 +88,38 @@ TEST_F(ClassroomScenarioTest, WalkInWipeTheBoardAnswerThreeQuestionsReadTheResul
     for (const auto& student : students->students) EXPECT_TRUE(WhereSeen(*student));
     EXPECT_TRUE(ui->tutorialPanel->activeSelf()) << "the first wipe shows its tutorial";
     TapControl("HUD/Tutorial/CloseButton");
+    game::BlackboardEraser& board = Board(room);
+    const Vec3 dusterScale = board.duster->localScale;
     TapControl("HUD/StartBlackBoardErase/StartButton");
     EXPECT_FALSE(ui->startBlackBoardErase->activeSelf());
     RunFrames(TurnFrames);
     EXPECT_EQ(ui->currentActivityText->text, "Clean the Board");
 
-    // Wipe back and forth until the board finishes by itself, then the flight back.
-    game::BlackboardEraser& board = Board(room);
+    // Until the duster is grabbed, it pulses and a hand shows it dragged over the board.
+    const engine::GameObject& hand = *finger.Find("HUD/WipeHand");
+    const engine::GameObject& meter = *finger.Find("HUD/WipeMeter");
+    float biggest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame, RunFrames(1)) {
+        biggest = std::max(biggest, board.duster->localScale.x / dusterScale.x);
+    }
+    EXPECT_GT(biggest, 1.05f) << "the duster never pulses";
+    EXPECT_TRUE(hand.activeInHierarchy());
+    EXPECT_FALSE(meter.activeInHierarchy());
+
+    // Wipe back and forth until the board finishes by itself, the meter filling on the way,
+    // then the flight back.
     finger.Stroke(Wipe(board));
+    RunFrames(120);
+    EXPECT_FALSE(hand.activeInHierarchy());
+    ASSERT_TRUE(meter.activeInHierarchy());
+    const float filled = finger.Find("HUD/WipeMeter/Fill")->GetComponent<engine::Image>()->fillAmount();
+    EXPECT_GT(filled, 0.0f);
+    EXPECT_LT(filled, 1.0f);
     for (int frame = 0; frame < 500 && !board.isDone; ++frame) RunFrames(1);
     ASSERT_TRUE(board.isDone);
+    RunFrames(2);
+    EXPECT_FALSE(meter.activeInHierarchy());
+    test::ExpectNear(board.duster->localScale, dusterScale);
     EXPECT_TRUE(log.Contains("80% reached! Auto-erasing...", engine::LogLevel::Info));
     RunFrames(180);
     EXPECT_TRUE(ui->tutorialPanel->activeSelf()) << "the first lesson shows its tutorial";
@@ -133,12 +158,18 @@ TEST_F(ClassroomScenarioTest, WalkInWipeTheBoardAnswerThreeQuestionsReadTheResul
     EXPECT_EQ(ui->feedBackTxt->text, "3 Question were Answered Correctly");
     EXPECT_EQ(TeacherFace(), happy);
 
-    // The first finished lesson also asks for a rating; not now.
-    TapControl("RateUsPopup/Popup/Panel/CloseButton");
-    // The popup takes a moment to fold away before the panel under it can be tapped.
-    RunFrames(30);
+    // The first finished lesson also asks for a rating, but only once its result card is
+    // closed and the teacher is back in the corridor; not now.
+    EXPECT_EQ(finger.Find("RateUsPopup"), nullptr);
     TapControl("HUD/LevelEnd/ContinueButton");
     RunFrames(ArrivalFrames);
+    bool closed = false;
+    for (int frame = 0; frame < 120 && !closed; ++frame) {
+        closed = finger.TapWidget("RateUsPopup/Popup/Panel/CloseButton");
+        RunFrames(1);
+    }
+    ASSERT_TRUE(closed) << "no rating offer back in the corridor";
+    RunFrames(30);
     // Back at the room's entry point, the room cleared and the next activity lit.
     EXPECT_LT(glm::distance(player->transform().position(),
                             planner->entryPoints[room]->transform().position()),

@@ -368,6 +368,21 @@ TEST_F(GameUiManagerTest, AFinishedActivityOffersTheRatingPopupOncePerInstallati
     EXPECT_EQ(CountPopups(scene), 0);
 }
 
+TEST_F(GameUiManagerTest, TheRatingPopupWaitsUntilTheResultCardIsClosed) {
+    RunFrames(1);
+    ui().ShowPanel(ui().levelEndPanel.Get());
+    ui().GameCompletePopup();
+    ui().GameCompletePopup();
+    RunFrames(10);
+    EXPECT_EQ(CountPopups(scene), 0) << "the popup covers the result card";
+    EXPECT_FALSE(Settings::HasKey(StoredKeys::FEEDBACK_SHOWN_KEY));
+
+    ui().HidePanel(ui().levelEndPanel.Get());
+    RunFrames(2);
+    EXPECT_EQ(CountPopups(scene), 1);
+    EXPECT_EQ(Settings::GetInt(StoredKeys::FEEDBACK_SHOWN_KEY), 1);
+}
+
 TEST_F(GameUiManagerTest, TheStartUpOfferComesOnceAfterThePlayerLeftTheMenu) {
     // Not due yet: loading ends with no popup.
     RunUntilLoaded();

@@ -327,6 +327,10 @@ TEST_F(RoomTransitionsTest, TheClosingShotFliesTheCameraRoundToFaceTheTeacher) {
     test::ExpectNear(Camera().position(), Feet() + Vec3(0.0f, 1.5f, 2.0f), 1e-4f);
     test::ExpectNear(Camera().forward(), {0.0f, 0.0f, -1.0f}, 1e-4f);
     EXPECT_TRUE(ui->levelEndPanel->activeSelf());
+    // The rating offer waits for the result card to close.
+    EXPECT_FALSE(Settings::HasKey(StoredKeys::FEEDBACK_SHOWN_KEY));
+    ui->levelEndPanel->SetActive(false);
+    RunFrames(2);
     EXPECT_EQ(Settings::GetInt(StoredKeys::FEEDBACK_SHOWN_KEY, 0), 1);
 }
 

@@ -64,17 +64,20 @@ TEST_P(WorksheetScenarioTest, FourSheetsMarkedWithDrawnMarksEndInTheRatedResult)
     EXPECT_FALSE(ui->progressBarPanel->activeSelf());
     for (const auto& student : queue->queueStudents) EXPECT_FALSE(student->activeSelf());
 
-    // The rating offer comes up over the first result; once it has grown in the player
-    // closes it, and it shrinks away.
+    // The rating offer never covers the result card.
     RunSeconds(1.0f);
-    ASSERT_TRUE(Tap("RateUsPopup/Popup/Panel/CloseButton"));
-    for (int frame = 0; frame < 120 && player.Find("RateUsPopup"); ++frame) RunFrames(1);
-    ASSERT_EQ(player.Find("RateUsPopup"), nullptr);
+    EXPECT_EQ(player.Find("RateUsPopup"), nullptr);
 
     // Continuing leaves the room: the queue is removed and the next activity starts afresh.
     ASSERT_TRUE(Tap("HUD/LevelEnd/ContinueButton"));
     RunFrames(1);
     ASSERT_TRUE(RunUntilShown(ui->fadeScreenPanel, 5.0f, false));
+    // Back in the corridor the offer comes up; once it has grown in the player closes it,
+    // and it shrinks away.
+    RunSeconds(1.0f);
+    ASSERT_TRUE(Tap("RateUsPopup/Popup/Panel/CloseButton"));
+    for (int frame = 0; frame < 120 && player.Find("RateUsPopup"); ++frame) RunFrames(1);
+    ASSERT_EQ(player.Find("RateUsPopup"), nullptr);
     EXPECT_TRUE(queue->queueStudents.empty());
     EXPECT_EQ(questions->totalCorrectCheck, 0);
     EXPECT_EQ(planner->currentActivity, Activity::Hallway);

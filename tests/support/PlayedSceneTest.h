@@ -6,9 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/autoplay/ScriptedPlayer.h"
 #include "game/flow/ServiceLocator.h"
+#include "game/presentation/GameUiManager.h"
+#include "game/scene/SchoolScene.h"
 #include "support/SceneTest.h"
 
 namespace test {
@@ -42,6 +46,22 @@ protected:
     // two frames.
     void Tap(const std::string& path) {
         ASSERT_TRUE(RunUntil([&] { return finger.TapWidget(path); }, 300)) << path;
+        RunFrames(2);
+    }
+
+    // The school from a first run with `seed`: the female teacher picked on the line-up, the
+    // main menu showing.
+    void ReachTheMainMenu(uint32_t seed) {
+        engine::Random::Seed(seed);
+        scene.Load(&game::SchoolScene::Build);
+        auto& ui = Service<game::GameUiManager>();
+        ASSERT_TRUE(RunUntil([&] { return ui.characterSelectionPanel->activeInHierarchy(); }, 400));
+        const engine::GameObject* lineup = finger.Find("Teacher Lineup/Female Teacher FBX");
+        ASSERT_NE(lineup, nullptr);
+        const engine::Vec3 chest = lineup->transform().position() + engine::Vec3(0.0f, 1.1f, 0.0f);
+        ASSERT_TRUE(finger.TapWorld(chest, *engine::Camera::main()));
+        Tap("HUD/CharacterSelection/SelectButton");
+        ASSERT_TRUE(RunUntil([&] { return ui.mainMenuPanel->activeInHierarchy(); }, 180));
         RunFrames(2);
     }
 

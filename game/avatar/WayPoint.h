@@ -1,7 +1,8 @@
 #pragma once
-// WayPoint: a node of the corridor's walking graph, for the bot: a spot on the floor clear of
-// walls and furniture, joined by `links` to the way-points a teacher can walk to in a straight
-// line. Links go both ways; content lists each once.
+// WayPoint: a node of the corridor's walking graph, for the way guide and the bot: a spot on
+// the floor clear of walls and furniture, joined by `links` to the way-points a teacher can
+// walk to in a straight line. Links go both ways; content lists each once. WayRoute plans over
+// them.
 #include <vector>
 
 #include "engine/core/Component.h"

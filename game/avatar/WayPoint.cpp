@@ -1,4 +1,4 @@
-#include "game/autoplay/WayPoint.h"
+#include "game/avatar/WayPoint.h"
 
 #include "game/scene/FieldTable.h"
 
