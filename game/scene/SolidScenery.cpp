@@ -15,6 +15,8 @@ constexpr float FlatThickness = 0.005f;
 bool IsStillProp(const engine::GameObject& object) {
     const auto* renderer = object.GetComponent<engine::MeshRenderer>();
     if (!renderer || !renderer->mesh || object.GetComponent<engine::Collider>()) return false;
+    // What casts no shadow is light, not matter: the doors' glowing pads, the floor guide.
+    if (!renderer->castShadows) return false;
     // Figures bend; their bind-pose bounds are not where they are.
     if (dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer)) return false;
     const engine::Vec3 size = renderer->mesh->bounds().size();

@@ -37,6 +37,8 @@ TEST_F(SolidSceneryTest, StillPropsGetTheirMeshesBoxOnTheSceneryLayer) {
     floor.AddComponent<engine::BoxCollider>();
     GameObject& sign = Prop("Sign", meshes.box, &school);
     sign.layer = 5;
+    GameObject& glow = Prop("Glow", meshes.box, &school);
+    glow.GetComponent<engine::MeshRenderer>()->castShadows = false;
 
     game::SolidScenery::Add(school);
 
@@ -52,6 +54,7 @@ TEST_F(SolidSceneryTest, StillPropsGetTheirMeshesBoxOnTheSceneryLayer) {
     EXPECT_EQ(floor.layer, 8);
     EXPECT_NE(sign.GetComponent<engine::BoxCollider>(), nullptr);
     EXPECT_EQ(sign.layer, 5);
+    EXPECT_EQ(glow.GetComponent<engine::BoxCollider>(), nullptr);
 }
 
 }  // namespace
