@@ -37,6 +37,7 @@ bool IsMark(ShapeType result) {
 void SimpleShapeRecognizerUI::InitializeTargetData() {
     for (const auto& target : targets) {
         strokes[target.Get()] = {};
+        pointerPaths[target.Get()] = {};
         segments[target.Get()] = {};
         shapeResults[target.Get()] = ShapeType::None;
     }
@@ -76,6 +77,7 @@ void SimpleShapeRecognizerUI::BeginStroke(Target target) {
     }
     currentTarget = target;
     currentStroke.clear();
+    currentPath.clear();
     if (audioManager) audioManager->PlayCheckingSound();
 }
 
@@ -88,6 +90,7 @@ void SimpleShapeRecognizerUI::ContinueStroke(Target under) {
 }
 
 void SimpleShapeRecognizerUI::RecordPoint(Vec2 point) {
+    currentPath.push_back(point);
     if (!currentStroke.empty() && glm::distance(point, currentStroke.back()) <= minDistance) return;
     currentStroke.push_back(point);
     if (currentStroke.size() >= 2) {
@@ -101,8 +104,10 @@ void SimpleShapeRecognizerUI::FinishStroke() {
     StopPenLoop();
     if (currentStroke.size() < 2 || !currentTarget) return;
     strokes[currentTarget.Get()].push_back(currentStroke);
+    pointerPaths[currentTarget.Get()].push_back(currentPath);
     RecognizeShape(currentTarget.Get());
     currentStroke.clear();
+    currentPath.clear();
 }
 
 void SimpleShapeRecognizerUI::StopPenLoop() {
@@ -132,7 +137,7 @@ void SimpleShapeRecognizerUI::DrawLine(Vec2 start, Vec2 end, Target target, engi
 }
 
 void SimpleShapeRecognizerUI::RecognizeShape(Target target) {
-    const ShapeType result = ClassifyStrokes(strokes[target]);
+    const ShapeType result = ClassifyStrokes(StrokesToJudge(target));
     if (result == ShapeType::CheckMark) ChangeColor(target, checkMarkColor);
     if (result == ShapeType::Cross) ChangeColor(target, crossColor);
     shapeResults[target] = result;
@@ -145,6 +150,15 @@ void SimpleShapeRecognizerUI::RecognizeShape(Target target) {
         evaluationStarted = true;
         StartRoutine(EvaluateAfterFrame());
     }
+}
+
+std::vector<Stroke> SimpleShapeRecognizerUI::StrokesToJudge(Target target) const {
+    const auto found = pointerPaths.find(target);
+    if (found == pointerPaths.end()) return {};
+    // Thinned after scaling, so a small mark keeps as many points as a large one.
+    std::vector<Stroke> judged = ScaledTogether(found->second, referenceMarkSize);
+    for (Stroke& stroke : judged) stroke = Thinned(stroke, minDistance);
+    return judged;
 }
 
 void SimpleShapeRecognizerUI::ChangeColor(Target target, engine::Color color) {
@@ -183,10 +197,12 @@ void SimpleShapeRecognizerUI::ClearDrawingForTarget(Target target) {
     }
     DestroySegments(target);
     strokes[target].clear();
+    pointerPaths[target].clear();
     shapeResults[target] = ShapeType::None;
     ShowTarget(target);
     if (currentTarget.Get() == target) {
         currentStroke.clear();
+        currentPath.clear();
         currentTarget.Reset();
     }
     engine::Log::Info(" Cleared drawing for " + target->gameObject().name);
@@ -196,11 +212,13 @@ void SimpleShapeRecognizerUI::ClearAllDrawings() {
     evaluationStarted = false;
     drawnStack.clear();
     currentStroke.clear();
+    currentPath.clear();
     currentTarget.Reset();
     for (const auto& target : targets) ShowTarget(target.Get());
     for (auto& [target, ink] : segments) {
         DestroySegments(target);
         strokes[target].clear();
+        pointerPaths[target].clear();
         if (auto result = shapeResults.find(target); result != shapeResults.end()) {
             result->second = ShapeType::None;
         }
@@ -345,6 +363,7 @@ void SimpleShapeRecognizerUI::Fields(FieldTable<SimpleShapeRecognizerUI>& table)
     table.Add("defaultColor", &SimpleShapeRecognizerUI::defaultColor);
     table.Add("checkMarkColor", &SimpleShapeRecognizerUI::checkMarkColor);
     table.Add("crossColor", &SimpleShapeRecognizerUI::crossColor);
+    table.Add("referenceMarkSize", &SimpleShapeRecognizerUI::referenceMarkSize);
 }
 
 }  // namespace game
