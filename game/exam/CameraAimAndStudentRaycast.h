@@ -7,13 +7,18 @@
 // start, when the room transition has put the camera at the teacher's eyes. It turns the main
 // camera (`cam`) and may sit on it or on an object below it.
 //
+// The aim has a small assist: the cheater counts as under the cross-hair while the hold ring
+// covers its body on screen and nothing stands between, not only when the centre ray hits it.
+//
 // Looks up CheatStudentManager, GameUiManager and AudioManager in its first frame.
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/scene/ContentHooks.h"
@@ -65,6 +70,11 @@ public:
 private:
     void HandleSmallAim();
     void HandleCenterRaycast();
+    CheatStudent* StudentAlong(const engine::Ray& ray) const;
+    // The student the centre ray finds, or the cheater where the ring covers it.
+    CheatStudent* StudentUnderAim() const;
+    // The point of the student's body axis nearest the view centre, while the ring covers it.
+    std::optional<engine::Vec3> BodyPointUnderRing(const CheatStudent& student) const;
     void HandleSmoothFOV();
     void Catch(CheatStudent& student);
     void ResetHold();
