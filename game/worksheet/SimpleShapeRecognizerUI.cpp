@@ -32,6 +32,11 @@ bool IsMark(ShapeType result) {
     return result == ShapeType::CheckMark || result == ShapeType::Cross;
 }
 
+// The unread mark's shake: a few quick steps sideways and back.
+constexpr float ShakeDistance = 6.0f;
+constexpr float ShakeStepSeconds = 0.05f;
+constexpr int ShakeSteps = 6;
+
 }  // namespace
 
 void SimpleShapeRecognizerUI::InitializeTargetData() {
@@ -141,6 +146,7 @@ void SimpleShapeRecognizerUI::RecognizeShape(Target target) {
     if (result == ShapeType::CheckMark) ChangeColor(target, checkMarkColor);
     if (result == ShapeType::Cross) ChangeColor(target, crossColor);
     shapeResults[target] = result;
+    if (IsUnread(target)) ShowUnread(target);
     const bool stacked = std::any_of(drawnStack.begin(), drawnStack.end(),
                                      [target](const auto& drawn) { return drawn.Get() == target; });
     if (!stacked) drawnStack.emplace_back(target);
@@ -159,6 +165,36 @@ std::vector<Stroke> SimpleShapeRecognizerUI::StrokesToJudge(Target target) const
     std::vector<Stroke> judged = ScaledTogether(found->second, referenceMarkSize);
     for (Stroke& stroke : judged) stroke = Thinned(stroke, minDistance);
     return judged;
+}
+
+bool SimpleShapeRecognizerUI::IsUnread(Target target) const {
+    const auto found = strokes.find(target);
+    return GetShapeResult(target) == ShapeType::Invalid && found != strokes.end() &&
+           found->second.size() >= 2;
+}
+
+void SimpleShapeRecognizerUI::ShowUnread(Target target) {
+    ChangeColor(target, unreadColor);
+    ShakeInk(target);
+    RefreshUnreadHint();
+}
+
+void SimpleShapeRecognizerUI::ShakeInk(Target target) {
+    for (const auto& segment : segments[target]) {
+        if (!segment) continue;
+        engine::Transform& pose = segment->transform();
+        engine::Tween::LocalMove(pose, engine::Axis::X, pose.localPosition.x + ShakeDistance,
+                                 ShakeStepSeconds)
+            .SetLoops(ShakeSteps, engine::LoopType::Yoyo)
+            .SetLink(*segment);
+    }
+}
+
+void SimpleShapeRecognizerUI::RefreshUnreadHint() {
+    if (!unreadHint) return;
+    const bool any = std::any_of(targets.begin(), targets.end(),
+                                 [this](const auto& target) { return IsUnread(target.Get()); });
+    unreadHint->SetActive(any);
 }
 
 void SimpleShapeRecognizerUI::ChangeColor(Target target, engine::Color color) {
@@ -205,6 +241,7 @@ void SimpleShapeRecognizerUI::ClearDrawingForTarget(Target target) {
         currentPath.clear();
         currentTarget.Reset();
     }
+    RefreshUnreadHint();
     engine::Log::Info(" Cleared drawing for " + target->gameObject().name);
 }
 
@@ -223,6 +260,8 @@ void SimpleShapeRecognizerUI::ClearAllDrawings() {
             result->second = ShapeType::None;
         }
     }
+    RefreshUnreadHint();
+    ClearWrongRings();
 }
 
 void SimpleShapeRecognizerUI::DestroySegments(Target target) {
@@ -247,6 +286,7 @@ void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
     wrongCount = 0;
     checkMarkCount = 0;
     isWrong = false;
+    std::vector<bool> wrongBoxes(targets.size(), false);
     for (std::size_t box = 0; box < targets.size(); ++box) {
         const ShapeType result = GetShapeResult(targets[box].Get());
         if (result == ShapeType::CheckMark) ++checkMarkCount;
@@ -257,18 +297,54 @@ void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
         const bool correct =
             tickDeserved && result == (*tickDeserved ? ShapeType::CheckMark : ShapeType::Cross);
         ++(correct ? correctCount : wrongCount);
+        wrongBoxes[box] = !correct;
     }
     engine::Log::Info(std::to_string(checkMarkCount) + " check mark");
     engine::Log::Info("Final Result → Correct: " + std::to_string(correctCount) +
                       ", Wrong: " + std::to_string(wrongCount));
     if (!Present(queueQuestionManager, "SimpleShapeRecognizerUI")) return;
     ShowGrades(queueQuestionManager->questionCategory, checkMarkCount);
+    RingWrongMarks(wrongBoxes);
     if (wrongCount >= 1) ++queueQuestionManager->totalCorrectCheck;
     if (audioManager) {
         audioManager->PlayOneShot(wrongCount >= 1 ? audioManager->badMarkingSound
                                                   : audioManager->correctMarkSound);
     }
     StartRoutine(CheckingRemarks(wrongCount));
+}
+
+void SimpleShapeRecognizerUI::RingWrongMarks(const std::vector<bool>& wrongBoxes) {
+    ClearWrongRings();
+    for (std::size_t box = 0; box < targets.size(); ++box) {
+        if (wrongBoxes[box] && targets[box]) RingBox(targets[box].Get());
+    }
+}
+
+void SimpleShapeRecognizerUI::RingBox(Target box) {
+    if (!wrongRingPrefab || !drawArea) return;
+    // The box is hidden once marked, so the ring goes on the drawing area, over the box.
+    engine::RectTransform* boxRect = box->rectTransform();
+    const engine::Rect seen = boxRect->ScreenRect();
+    const std::optional<Vec2> centre = drawArea->ScreenPointToLocal(seen.center());
+    const std::optional<Vec2> corner = drawArea->ScreenPointToLocal(seen.center() + seen.size * 0.5f);
+    if (!centre || !corner) return;
+    engine::GameObject& ring = scene().Instantiate(*wrongRingPrefab, &drawArea->transform());
+    // Under the ink, so the mark it rings still reads.
+    ring.transform().SetSiblingIndex(0);
+    if (auto* rect = ring.GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = drawArea->pivot;
+        rect->pivot = Vec2{0.5f};
+        rect->sizeDelta = (*corner - *centre) * 2.0f;
+        rect->SetAnchoredPosition(*centre);
+    }
+    wrongRings.emplace_back(ring);
+}
+
+void SimpleShapeRecognizerUI::ClearWrongRings() {
+    for (const auto& ring : wrongRings) {
+        if (ring) scene().Destroy(*ring);
+    }
+    wrongRings.clear();
 }
 
 void SimpleShapeRecognizerUI::ShowGrades(int catergory, int correctCount) {
@@ -305,9 +381,11 @@ void SimpleShapeRecognizerUI::PlayStamp(engine::GameObject& stamp) {
         .Append(engine::Tween::Scale(pose, engine::Vec3(1.0f), 0.1f).SetEase(engine::Ease::OutBack))
         .AppendInterval(1.2f)
         .Append(engine::Tween::Scale(pose, engine::Vec3(0.0f), 0.2f).SetEase(engine::Ease::InBack))
-        .OnComplete([stamp = engine::Ref<engine::GameObject>(stamp)] {
+        .OnComplete([this, stamp = engine::Ref<engine::GameObject>(stamp)] {
             if (stamp) stamp->SetActive(false);
-        });
+            ClearWrongRings();
+        })
+        .SetLink(*this);
 }
 
 engine::Routine SimpleShapeRecognizerUI::CheckingRemarks(int i) {
@@ -364,6 +442,9 @@ void SimpleShapeRecognizerUI::Fields(FieldTable<SimpleShapeRecognizerUI>& table)
     table.Add("checkMarkColor", &SimpleShapeRecognizerUI::checkMarkColor);
     table.Add("crossColor", &SimpleShapeRecognizerUI::crossColor);
     table.Add("referenceMarkSize", &SimpleShapeRecognizerUI::referenceMarkSize);
+    table.Add("unreadColor", &SimpleShapeRecognizerUI::unreadColor);
+    table.Add("unreadHint", &SimpleShapeRecognizerUI::unreadHint);
+    table.Add("wrongRingPrefab", &SimpleShapeRecognizerUI::wrongRingPrefab);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/Palette.h"
 #include "game/scene/ContentHooks.h"
 #include "game/worksheet/ShapeGeometry.h"
 #include "game/worksheet/ShapeType.h"
@@ -62,11 +63,20 @@ public:
     engine::Color crossColor{1.0f, 0.0f, 0.0f, 1.0f};
     // The larger side a box's strokes are scaled to before they are judged.
     float referenceMarkSize = 87.0f;
+    // Ink of a box whose strokes can no longer become a tick or a cross (two or more strokes
+    // read as neither); the ink shakes once and `unreadHint` shows until undo clears it.
+    engine::Color unreadColor = Palette::accent;
+    engine::Ref<engine::GameObject> unreadHint;
+    // Rings a box the player marked wrongly while the grade stamp shows.
+    const engine::Template* wrongRingPrefab = nullptr;
 
     // Per target: its finished strokes, its ink and its latest result.
     std::map<Target, std::vector<Stroke>> strokes;
     std::map<Target, std::vector<engine::Ref<engine::GameObject>>> segments;
     std::map<Target, ShapeType> shapeResults;
+
+    // The rings of the last evaluation, gone with the stamp.
+    std::vector<engine::Ref<engine::GameObject>> wrongRings;
 
     Stroke currentStroke;
     // Every pointer position of each finished stroke, and of the one in progress, for judging.
@@ -132,6 +142,16 @@ private:
     void ContinueStroke(Target under);
     void FinishStroke();
     void RecordPoint(engine::Vec2 point);
+    // Two or more strokes that read as neither a tick nor a cross.
+    bool IsUnread(Target target) const;
+    void ShowUnread(Target target);
+    void ShakeInk(Target target);
+    // The hint shows while any box holds an unread mark.
+    void RefreshUnreadHint();
+    // Rings each box whose mark is not what its answer deserves.
+    void RingWrongMarks(const std::vector<bool>& wrongBoxes);
+    void RingBox(Target box);
+    void ClearWrongRings();
     // Lets the pen sound's current pass finish; only the pen's own loop is ended.
     void StopPenLoop();
     // The box's pointer paths at the reference size, thinned as the pointer records them.
