@@ -95,7 +95,8 @@ void SimpleShapeRecognizerUI::ContinueStroke(Target under) {
 }
 
 void SimpleShapeRecognizerUI::RecordPoint(Vec2 point) {
-    currentPath.push_back(point);
+    // A finger resting still adds nothing to judge.
+    if (currentPath.empty() || currentPath.back() != point) currentPath.push_back(point);
     if (!currentStroke.empty() && glm::distance(point, currentStroke.back()) <= minDistance) return;
     currentStroke.push_back(point);
     if (currentStroke.size() >= 2) {
