@@ -68,19 +68,15 @@ CheatStudent* CameraAimAndStudentRaycast::StudentAlong(const engine::Ray& ray) c
 CheatStudent* CameraAimAndStudentRaycast::StudentUnderAim() const {
     CheatStudent* centre = StudentAlong(cam->ViewportPointToRay({0.5f, 0.5f}));
     CheatStudent* cheater = cheatStudentManager ? cheatStudentManager->currentStudent.Get() : nullptr;
-    if (centre == cheater || !cheater || !cheater->IsHighlighted || !holdFillImage) return centre;
-    // The ring, not only its centre, aims: the cheater counts where the ring covers its body
-    // and nothing stands in front of it.
-    const std::optional<engine::Vec3> covered = BodyPointUnderRing(*cheater);
-    if (!covered) return centre;
-    const engine::Vec3 eye = cam->transform().position();
-    return StudentAlong(engine::Ray(eye, *covered - eye)) == cheater ? cheater : centre;
+    // The ring, not only its centre, aims: with no student at the centre, the cheater counts
+    // where the ring covers its body. A student at the centre is the one aimed at.
+    if (centre || !cheater || !cheater->IsHighlighted || !holdFillImage) return centre;
+    return RingCovers(*cheater) ? cheater : nullptr;
 }
 
-std::optional<engine::Vec3> CameraAimAndStudentRaycast::BodyPointUnderRing(
-    const CheatStudent& student) const {
+bool CameraAimAndStudentRaycast::RingCovers(const CheatStudent& student) const {
     const auto* body = student.gameObject().GetComponent<engine::CapsuleCollider>();
-    if (!body || !body->enabled()) return std::nullopt;
+    if (!body || !body->enabled()) return false;
     // The capsule's axis between its end spheres, on screen.
     const engine::Transform& pose = student.transform();
     const float reach = std::max(0.0f, body->height * 0.5f - body->radius);
@@ -88,7 +84,7 @@ std::optional<engine::Vec3> CameraAimAndStudentRaycast::BodyPointUnderRing(
     const engine::Vec3 high = pose.TransformPoint(body->center + engine::Vec3(0.0f, reach, 0.0f));
     const engine::Vec3 lowSeen = cam->WorldToScreenPoint(low);
     const engine::Vec3 highSeen = cam->WorldToScreenPoint(high);
-    if (lowSeen.z <= 0.0f || highSeen.z <= 0.0f) return std::nullopt;
+    if (lowSeen.z <= 0.0f || highSeen.z <= 0.0f) return false;
     const engine::Vec2 middle = engine::Screen::size() * 0.5f;
     const engine::Vec2 axis = engine::Vec2(highSeen) - engine::Vec2(lowSeen);
     const float along = glm::dot(axis, axis) > 0.0f
@@ -100,8 +96,7 @@ std::optional<engine::Vec3> CameraAimAndStudentRaycast::BodyPointUnderRing(
     const float focal = 0.5f * cam->pixelHeight() / std::tan(glm::radians(cam->fieldOfView * 0.5f));
     const float bodyRadius = body->radius * focal / glm::mix(lowSeen.z, highSeen.z, along);
     const float ringRadius = holdFillImage->rectTransform()->ScreenRect().width() * 0.5f;
-    if (glm::distance(nearest, middle) > ringRadius + bodyRadius) return std::nullopt;
-    return glm::mix(low, high, along);
+    return glm::distance(nearest, middle) <= ringRadius + bodyRadius;
 }
 
 void CameraAimAndStudentRaycast::HandleCenterRaycast() {

@@ -7,12 +7,11 @@
 // start, when the room transition has put the camera at the teacher's eyes. It turns the main
 // camera (`cam`) and may sit on it or on an object below it.
 //
-// The aim has a small assist: the cheater counts as under the cross-hair while the hold ring
-// covers its body on screen and nothing stands between, not only when the centre ray hits it.
+// The aim has a small assist: while the centre ray finds no student, the cheater counts as
+// under the cross-hair where the hold ring covers its body on screen.
 //
 // Looks up CheatStudentManager, GameUiManager and AudioManager in its first frame.
 #include <memory>
-#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -73,8 +72,8 @@ private:
     CheatStudent* StudentAlong(const engine::Ray& ray) const;
     // The student the centre ray finds, or the cheater where the ring covers it.
     CheatStudent* StudentUnderAim() const;
-    // The point of the student's body axis nearest the view centre, while the ring covers it.
-    std::optional<engine::Vec3> BodyPointUnderRing(const CheatStudent& student) const;
+    // The hold ring on screen reaches the student's body.
+    bool RingCovers(const CheatStudent& student) const;
     void HandleSmoothFOV();
     void Catch(CheatStudent& student);
     void ResetHold();
