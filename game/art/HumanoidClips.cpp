@@ -197,12 +197,13 @@ public:
         return pose;
     }
 
-    // Leaning over towards the neighbour's paper on the right.
+    // Leaning well over towards the neighbour's paper on the right, far enough to read from
+    // the front of a hall.
     HumanoidPose Peeking() const {
         HumanoidPose pose = Seated();
-        pose[B::Spine] = {6, 0, -8};
-        pose[B::Chest] = {4, 15, 0};
-        pose[B::Head] = {18, 35, 0};
+        pose[B::Spine] = {8, 0, -20};
+        pose[B::Chest] = {4, 22, -8};
+        pose[B::Head] = {14, 50, -10};
         return pose;
     }
 

@@ -1,10 +1,13 @@
 #include "game/exam/CameraAimAndStudentRaycast.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +30,7 @@ constexpr float UnlockSeconds = 0.2f;
 // Frame times summed in floats fall a hair short (120 steps of 1/60 s make 1.9999988), which
 // would leave a hold as long as the highlight one frame short of its catch.
 constexpr float HoldTolerance = 1e-4f;
+constexpr std::string_view CaughtToast = "Caught cheating!";
 
 }  // namespace
 
@@ -56,9 +60,47 @@ void CameraAimAndStudentRaycast::HandleSmallAim() {
         baseRotation * engine::math::Euler(pitchOffset, yawOffset, 0.0f);
 }
 
+CheatStudent* CameraAimAndStudentRaycast::StudentAlong(const engine::Ray& ray) const {
+    const auto hit = engine::Physics::Raycast(ray, rayDistance);
+    return hit ? hit->collider->gameObject().GetComponent<CheatStudent>() : nullptr;
+}
+
+CheatStudent* CameraAimAndStudentRaycast::StudentUnderAim() const {
+    CheatStudent* centre = StudentAlong(cam->ViewportPointToRay({0.5f, 0.5f}));
+    CheatStudent* cheater = cheatStudentManager ? cheatStudentManager->currentStudent.Get() : nullptr;
+    // The ring, not only its centre, aims: with no student at the centre, the cheater counts
+    // where the ring covers its body. A student at the centre is the one aimed at.
+    if (centre || !cheater || !cheater->IsHighlighted || !holdFillImage) return centre;
+    return RingCovers(*cheater) ? cheater : nullptr;
+}
+
+bool CameraAimAndStudentRaycast::RingCovers(const CheatStudent& student) const {
+    const auto* body = student.gameObject().GetComponent<engine::CapsuleCollider>();
+    if (!body || !body->enabled()) return false;
+    // The capsule's axis between its end spheres, on screen.
+    const engine::Transform& pose = student.transform();
+    const float reach = std::max(0.0f, body->height * 0.5f - body->radius);
+    const engine::Vec3 low = pose.TransformPoint(body->center - engine::Vec3(0.0f, reach, 0.0f));
+    const engine::Vec3 high = pose.TransformPoint(body->center + engine::Vec3(0.0f, reach, 0.0f));
+    const engine::Vec3 lowSeen = cam->WorldToScreenPoint(low);
+    const engine::Vec3 highSeen = cam->WorldToScreenPoint(high);
+    if (lowSeen.z <= 0.0f || highSeen.z <= 0.0f) return false;
+    const engine::Vec2 middle = engine::Screen::size() * 0.5f;
+    const engine::Vec2 axis = engine::Vec2(highSeen) - engine::Vec2(lowSeen);
+    const float along = glm::dot(axis, axis) > 0.0f
+                            ? std::clamp(glm::dot(middle - engine::Vec2(lowSeen), axis) /
+                                             glm::dot(axis, axis),
+                                         0.0f, 1.0f)
+                            : 0.0f;
+    const engine::Vec2 nearest = engine::Vec2(lowSeen) + axis * along;
+    const float focal = 0.5f * cam->pixelHeight() / std::tan(glm::radians(cam->fieldOfView * 0.5f));
+    const float bodyRadius = body->radius * focal / glm::mix(lowSeen.z, highSeen.z, along);
+    const float ringRadius = holdFillImage->rectTransform()->ScreenRect().width() * 0.5f;
+    return glm::distance(nearest, middle) <= ringRadius + bodyRadius;
+}
+
 void CameraAimAndStudentRaycast::HandleCenterRaycast() {
-    const auto hit = engine::Physics::Raycast(cam->ViewportPointToRay({0.5f, 0.5f}), rayDistance);
-    CheatStudent* student = hit ? hit->collider->gameObject().GetComponent<CheatStudent>() : nullptr;
+    CheatStudent* student = StudentUnderAim();
     if (!student) {
         ResetHold();
         isRayHittingStudent = false;
@@ -95,6 +137,7 @@ void CameraAimAndStudentRaycast::Catch(CheatStudent& student) {
         cheatStudentManager->totalCheater -= 1;
     }
     if (Present(gameUiManager, Self)) {
+        gameUiManager->ShowToast(std::string(CaughtToast));
         gameUiManager->ProgressBar(CatchProgress);
         if (gameUiManager->progressBarFill && gameUiManager->progressBarFill->fillAmount() == 1.0f) {
             gameUiManager->PlayBellWaves();

@@ -7,6 +7,9 @@
 // start, when the room transition has put the camera at the teacher's eyes. It turns the main
 // camera (`cam`) and may sit on it or on an object below it.
 //
+// The aim has a small assist: while the centre ray finds no student, the cheater counts as
+// under the cross-hair where the hold ring covers its body on screen.
+//
 // Looks up CheatStudentManager, GameUiManager and AudioManager in its first frame.
 #include <memory>
 
@@ -14,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/scene/ContentHooks.h"
@@ -65,6 +69,11 @@ public:
 private:
     void HandleSmallAim();
     void HandleCenterRaycast();
+    CheatStudent* StudentAlong(const engine::Ray& ray) const;
+    // The student the centre ray finds, or the cheater where the ring covers it.
+    CheatStudent* StudentUnderAim() const;
+    // The hold ring on screen reaches the student's body.
+    bool RingCovers(const CheatStudent& student) const;
     void HandleSmoothFOV();
     void Catch(CheatStudent& student);
     void ResetHold();

@@ -11,10 +11,23 @@
 #include "game/flow/ServiceLookup.h"
 
 namespace game {
+namespace {
+
+constexpr float CuePulseScale = 1.35f;
+constexpr float CuePulseSeconds = 0.35f;
+
+}  // namespace
 
 using States = HumanoidStates;
 
-void CheatStudent::Awake() { anim = gameObject().GetComponent<engine::Animator>(); }
+void CheatStudent::Awake() {
+    anim = gameObject().GetComponent<engine::Animator>();
+    if (engine::Transform* found = transform().Find("CheatCue")) {
+        cue_ = found->gameObject();
+        cueScale_ = found->localScale;
+        cue_->SetActive(false);
+    }
+}
 
 void CheatStudent::Start() { LookUp(cheatStudentManager); }
 
@@ -22,6 +35,7 @@ void CheatStudent::Highlight() {
     IsHighlighted = true;
     Play(States::Cheat);
     ShowFace(CheatStudentManager::CheatingFace);
+    ShowCue(true);
 }
 
 void CheatStudent::ResetColor() {
@@ -29,9 +43,12 @@ void CheatStudent::ResetColor() {
     IsHighlighted = false;
     Play(States::SittingIdle);
     ShowFace(CheatStudentManager::NormalFace);
+    ShowCue(false);
 }
 
 void CheatStudent::RemoveStudent() {
+    // Caught: the cue has said what it had to.
+    ShowCue(false);
     Play(States::Standup);
     StartRoutine(WalkOut());
 }
@@ -52,6 +69,20 @@ engine::Routine CheatStudent::WalkOut() {
 
 void CheatStudent::Play(std::string_view state) {
     if (anim) anim->Play(state);
+}
+
+void CheatStudent::ShowCue(bool shown) {
+    cuePulse_.Kill();
+    cuePulse_ = {};
+    if (!cue_) return;
+    cue_->SetActive(shown);
+    engine::Transform& pose = cue_->transform();
+    pose.localScale = cueScale_;
+    if (!shown) return;
+    cuePulse_ = engine::Tween::Scale(pose, cueScale_ * CuePulseScale, CuePulseSeconds)
+                    .SetEase(engine::Ease::InOutSine)
+                    .SetLoops(-1, engine::LoopType::Yoyo)
+                    .SetLink(*this);
 }
 
 void CheatStudent::ShowFace(int expression) {

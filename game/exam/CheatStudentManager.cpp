@@ -31,6 +31,8 @@ constexpr float CalmSeconds = 3.0f;
 const engine::Vec3 ClosingAngles{15.0f, 180.0f, 0.0f};
 // The catches the activity takes, which the result line counts.
 constexpr int CatchesToFinish = 4;
+// A cheater whose cheating ended uncaught.
+constexpr std::string_view MissedToast = "Missed! Hold the ring on the cheater";
 
 }  // namespace
 
@@ -115,9 +117,16 @@ engine::Routine CheatStudentManager::CheaterRoutine() {
         currentStudent = students[static_cast<size_t>(pick)];
         if (CheatStudent* cheater = currentStudent.Get()) cheater->Highlight();
         co_await engine::Wait(highlightDuration);
-        if (CheatStudent* cheater = currentStudent.Get()) cheater->ResetColor();
+        if (CheatStudent* cheater = currentStudent.Get()) {
+            if (!cheater->isCaught) TellMissed();
+            cheater->ResetColor();
+        }
         co_await engine::Wait(CalmSeconds);
     }
+}
+
+void CheatStudentManager::TellMissed() {
+    if (Present(gameUiManager, Self)) gameUiManager->ShowToast(std::string(MissedToast));
 }
 
 void CheatStudentManager::RemoveStudent(CheatStudent& student) {

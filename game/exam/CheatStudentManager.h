@@ -2,8 +2,9 @@
 // CheatStudentManager: the exam hall. It seats a student on every spawn point when the teacher
 // arrives, and once the exam starts picks a random cheater every cycle (highlightDuration of
 // cheating, then 3 s calm) for the aim on the main camera (CameraAimAndStudentRaycast) to
-// catch. Caught students walk out; when totalCheater reaches 0 the aim stops, the camera
-// glides along `paths` to its closing view and the result panel opens. The teacher's way out
+// catch (a toast tells every catch, and every cheater who got away). Caught students walk
+// out; when totalCheater reaches 0 the aim stops, the camera glides along `paths` to its
+// closing view and the result panel opens. The teacher's way out
 // of the hall empties it and puts totalCheater back to 4.
 //
 // Looks up GameUiManager and GameManager in its first frame. The level-start panel's control
@@ -81,6 +82,8 @@ private:
     engine::Routine RotateCam();
     void SeatStudent(engine::Transform& seat);
     void PlayIdle(engine::GameObject& student) const;
+    // Tells the player the cheater got away.
+    void TellMissed();
     // The aim on `cam`'s object or below it, or nullptr with an error.
     CameraAimAndStudentRaycast* Aim() const;
     void GlideToClosingView();

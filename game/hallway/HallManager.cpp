@@ -25,6 +25,10 @@ namespace {
 
 using engine::Log;
 
+// What a wrong decision missed, told on screen.
+constexpr std::string_view NoBadHabitToast = "Wrong: that student had no bad habits";
+constexpr std::string_view BadHabitLetGoToast = "Wrong: that student had a bad habit";
+
 constexpr std::string_view Self = "HallManager";
 constexpr int HabitsPerStudent = 3;
 // A draw above this is a good habit, so each draw is good with probability 0.8.
@@ -163,25 +167,26 @@ void HallManager::SetHabitText(engine::Text* textComponent, const std::string& h
 
 void HallManager::PunishStudent() {
     if (!activeStudent) return;
-    Judge(badHabitCount > 0, true);
+    Judge(badHabitCount > 0, true, NoBadHabitToast);
     activeStudent->Punish();
 }
 
 void HallManager::LetGoStudent() {
     if (!activeStudent) return;
-    Judge(goodHabitCount == HabitsPerStudent, true);
+    Judge(goodHabitCount == HabitsPerStudent, true, BadHabitLetGoToast);
     activeStudent->LetGO();
 }
 
 void HallManager::SprayStudent() {
     if (!activeStudent) return;
-    Judge(badHabitCount > 0, false);
+    Judge(badHabitCount > 0, false, NoBadHabitToast);
     activeStudent->Spray();
 }
 
-void HallManager::Judge(bool right, bool aloud) {
+void HallManager::Judge(bool right, bool aloud, std::string_view whyWrong) {
     Log::Info(right ? "Perfect" : "Incorrect ");
     if (!right) incorrectMonitor += 1;
+    if (!right && gameUiManager) gameUiManager->ShowToast(std::string(whyWrong));
     if (aloud && audioManager) {
         audioManager->PlayOneShot(right ? audioManager->correctMarkSound
                                         : audioManager->badMarkingSound);

@@ -6,7 +6,8 @@
 // judge it: punishing is right with at least one bad habit, letting go only with three good
 // ones, spraying counts like punishing but is quiet. When the last of the three students (the
 // special one included, see SpecialHallManager) has gone, the result panel rates the wrong
-// decisions, the doors open and the camera flies round to face the teacher.
+// decisions (each told at once in a toast), the doors open and the camera flies round to face
+// the teacher.
 //
 // Services it looks up in its first frame: PlayerMovement, GameUiManager, SimpleJoystick,
 // AudioManager, GameManager, CharacterSelection, and the first-person look on the main camera
@@ -119,7 +120,8 @@ public:
 
 private:
     // One decision's feedback and progress step; `aloud` adds the sounds and the bell waves.
-    void Judge(bool right, bool aloud);
+    // A wrong decision shows `whyWrong` as a toast.
+    void Judge(bool right, bool aloud, std::string_view whyWrong);
     void Spawn(const std::vector<const engine::Template*>& templates, const engine::Transform& at,
                bool ordinary);
     void SwingDoors();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace game {
 namespace {
@@ -138,6 +139,37 @@ Vec2 GetIntersectionPoint(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
     const float denominator = Denominator(d, e);
     if (std::abs(denominator) < ParallelDenominator) return Vec2{0.0f};
     return q1 + PositionAlongSecond(p1, d, q1, denominator) * e;
+}
+
+std::vector<Stroke> ScaledTogether(const std::vector<Stroke>& strokes, float size) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Stroke& stroke : strokes) {
+        for (const Vec2 point : stroke) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    const Vec2 extent = high - low;
+    const float larger = std::max(extent.x, extent.y);
+    if (!(larger > engine::math::Epsilon)) return strokes;
+    const float scale = size / larger;
+    std::vector<Stroke> scaled;
+    scaled.reserve(strokes.size());
+    for (const Stroke& stroke : strokes) {
+        Stroke& points = scaled.emplace_back();
+        points.reserve(stroke.size());
+        for (const Vec2 point : stroke) points.push_back((point - low) * scale);
+    }
+    return scaled;
+}
+
+Stroke Thinned(const Stroke& path, float minDistance) {
+    Stroke kept;
+    for (const Vec2 point : path) {
+        if (kept.empty() || glm::distance(point, kept.back()) > minDistance) kept.push_back(point);
+    }
+    return kept;
 }
 
 ShapeType ClassifyStrokes(const std::vector<Stroke>& strokes) {

@@ -32,11 +32,17 @@ bool IsMark(ShapeType result) {
     return result == ShapeType::CheckMark || result == ShapeType::Cross;
 }
 
+// The unread mark's shake: a few quick steps sideways and back.
+constexpr float ShakeDistance = 6.0f;
+constexpr float ShakeStepSeconds = 0.05f;
+constexpr int ShakeSteps = 6;
+
 }  // namespace
 
 void SimpleShapeRecognizerUI::InitializeTargetData() {
     for (const auto& target : targets) {
         strokes[target.Get()] = {};
+        pointerPaths[target.Get()] = {};
         segments[target.Get()] = {};
         shapeResults[target.Get()] = ShapeType::None;
     }
@@ -76,6 +82,7 @@ void SimpleShapeRecognizerUI::BeginStroke(Target target) {
     }
     currentTarget = target;
     currentStroke.clear();
+    currentPath.clear();
     if (audioManager) audioManager->PlayCheckingSound();
 }
 
@@ -88,6 +95,8 @@ void SimpleShapeRecognizerUI::ContinueStroke(Target under) {
 }
 
 void SimpleShapeRecognizerUI::RecordPoint(Vec2 point) {
+    // A finger resting still adds nothing to judge.
+    if (currentPath.empty() || currentPath.back() != point) currentPath.push_back(point);
     if (!currentStroke.empty() && glm::distance(point, currentStroke.back()) <= minDistance) return;
     currentStroke.push_back(point);
     if (currentStroke.size() >= 2) {
@@ -101,8 +110,10 @@ void SimpleShapeRecognizerUI::FinishStroke() {
     StopPenLoop();
     if (currentStroke.size() < 2 || !currentTarget) return;
     strokes[currentTarget.Get()].push_back(currentStroke);
+    pointerPaths[currentTarget.Get()].push_back(currentPath);
     RecognizeShape(currentTarget.Get());
     currentStroke.clear();
+    currentPath.clear();
 }
 
 void SimpleShapeRecognizerUI::StopPenLoop() {
@@ -132,10 +143,11 @@ void SimpleShapeRecognizerUI::DrawLine(Vec2 start, Vec2 end, Target target, engi
 }
 
 void SimpleShapeRecognizerUI::RecognizeShape(Target target) {
-    const ShapeType result = ClassifyStrokes(strokes[target]);
+    const ShapeType result = ClassifyStrokes(StrokesToJudge(target));
     if (result == ShapeType::CheckMark) ChangeColor(target, checkMarkColor);
     if (result == ShapeType::Cross) ChangeColor(target, crossColor);
     shapeResults[target] = result;
+    if (IsUnread(target)) ShowUnread(target);
     const bool stacked = std::any_of(drawnStack.begin(), drawnStack.end(),
                                      [target](const auto& drawn) { return drawn.Get() == target; });
     if (!stacked) drawnStack.emplace_back(target);
@@ -145,6 +157,45 @@ void SimpleShapeRecognizerUI::RecognizeShape(Target target) {
         evaluationStarted = true;
         StartRoutine(EvaluateAfterFrame());
     }
+}
+
+std::vector<Stroke> SimpleShapeRecognizerUI::StrokesToJudge(Target target) const {
+    const auto found = pointerPaths.find(target);
+    if (found == pointerPaths.end()) return {};
+    // Thinned after scaling, so a small mark keeps as many points as a large one.
+    std::vector<Stroke> judged = ScaledTogether(found->second, referenceMarkSize);
+    for (Stroke& stroke : judged) stroke = Thinned(stroke, minDistance);
+    return judged;
+}
+
+bool SimpleShapeRecognizerUI::IsUnread(Target target) const {
+    const auto found = strokes.find(target);
+    return GetShapeResult(target) == ShapeType::Invalid && found != strokes.end() &&
+           found->second.size() >= 2;
+}
+
+void SimpleShapeRecognizerUI::ShowUnread(Target target) {
+    ChangeColor(target, unreadColor);
+    ShakeInk(target);
+    RefreshUnreadHint();
+}
+
+void SimpleShapeRecognizerUI::ShakeInk(Target target) {
+    for (const auto& segment : segments[target]) {
+        if (!segment) continue;
+        engine::Transform& pose = segment->transform();
+        engine::Tween::LocalMove(pose, engine::Axis::X, pose.localPosition.x + ShakeDistance,
+                                 ShakeStepSeconds)
+            .SetLoops(ShakeSteps, engine::LoopType::Yoyo)
+            .SetLink(*segment);
+    }
+}
+
+void SimpleShapeRecognizerUI::RefreshUnreadHint() {
+    if (!unreadHint) return;
+    const bool any = std::any_of(targets.begin(), targets.end(),
+                                 [this](const auto& target) { return IsUnread(target.Get()); });
+    unreadHint->SetActive(any);
 }
 
 void SimpleShapeRecognizerUI::ChangeColor(Target target, engine::Color color) {
@@ -183,12 +234,15 @@ void SimpleShapeRecognizerUI::ClearDrawingForTarget(Target target) {
     }
     DestroySegments(target);
     strokes[target].clear();
+    pointerPaths[target].clear();
     shapeResults[target] = ShapeType::None;
     ShowTarget(target);
     if (currentTarget.Get() == target) {
         currentStroke.clear();
+        currentPath.clear();
         currentTarget.Reset();
     }
+    RefreshUnreadHint();
     engine::Log::Info(" Cleared drawing for " + target->gameObject().name);
 }
 
@@ -196,15 +250,19 @@ void SimpleShapeRecognizerUI::ClearAllDrawings() {
     evaluationStarted = false;
     drawnStack.clear();
     currentStroke.clear();
+    currentPath.clear();
     currentTarget.Reset();
     for (const auto& target : targets) ShowTarget(target.Get());
     for (auto& [target, ink] : segments) {
         DestroySegments(target);
         strokes[target].clear();
+        pointerPaths[target].clear();
         if (auto result = shapeResults.find(target); result != shapeResults.end()) {
             result->second = ShapeType::None;
         }
     }
+    RefreshUnreadHint();
+    ClearWrongRings();
 }
 
 void SimpleShapeRecognizerUI::DestroySegments(Target target) {
@@ -229,6 +287,7 @@ void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
     wrongCount = 0;
     checkMarkCount = 0;
     isWrong = false;
+    std::vector<bool> wrongBoxes(targets.size(), false);
     for (std::size_t box = 0; box < targets.size(); ++box) {
         const ShapeType result = GetShapeResult(targets[box].Get());
         if (result == ShapeType::CheckMark) ++checkMarkCount;
@@ -239,18 +298,54 @@ void SimpleShapeRecognizerUI::EvaluateAllAnswers() {
         const bool correct =
             tickDeserved && result == (*tickDeserved ? ShapeType::CheckMark : ShapeType::Cross);
         ++(correct ? correctCount : wrongCount);
+        wrongBoxes[box] = !correct;
     }
     engine::Log::Info(std::to_string(checkMarkCount) + " check mark");
     engine::Log::Info("Final Result → Correct: " + std::to_string(correctCount) +
                       ", Wrong: " + std::to_string(wrongCount));
     if (!Present(queueQuestionManager, "SimpleShapeRecognizerUI")) return;
     ShowGrades(queueQuestionManager->questionCategory, checkMarkCount);
+    RingWrongMarks(wrongBoxes);
     if (wrongCount >= 1) ++queueQuestionManager->totalCorrectCheck;
     if (audioManager) {
         audioManager->PlayOneShot(wrongCount >= 1 ? audioManager->badMarkingSound
                                                   : audioManager->correctMarkSound);
     }
     StartRoutine(CheckingRemarks(wrongCount));
+}
+
+void SimpleShapeRecognizerUI::RingWrongMarks(const std::vector<bool>& wrongBoxes) {
+    ClearWrongRings();
+    for (std::size_t box = 0; box < targets.size(); ++box) {
+        if (wrongBoxes[box] && targets[box]) RingBox(targets[box].Get());
+    }
+}
+
+void SimpleShapeRecognizerUI::RingBox(Target box) {
+    if (!wrongRingPrefab || !drawArea) return;
+    // The box is hidden once marked, so the ring goes on the drawing area, over the box.
+    engine::RectTransform* boxRect = box->rectTransform();
+    const engine::Rect seen = boxRect->ScreenRect();
+    const std::optional<Vec2> centre = drawArea->ScreenPointToLocal(seen.center());
+    const std::optional<Vec2> corner = drawArea->ScreenPointToLocal(seen.center() + seen.size * 0.5f);
+    if (!centre || !corner) return;
+    engine::GameObject& ring = scene().Instantiate(*wrongRingPrefab, &drawArea->transform());
+    // Under the ink, so the mark it rings still reads.
+    ring.transform().SetSiblingIndex(0);
+    if (auto* rect = ring.GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = drawArea->pivot;
+        rect->pivot = Vec2{0.5f};
+        rect->sizeDelta = (*corner - *centre) * 2.0f;
+        rect->SetAnchoredPosition(*centre);
+    }
+    wrongRings.emplace_back(ring);
+}
+
+void SimpleShapeRecognizerUI::ClearWrongRings() {
+    for (const auto& ring : wrongRings) {
+        if (ring) scene().Destroy(*ring);
+    }
+    wrongRings.clear();
 }
 
 void SimpleShapeRecognizerUI::ShowGrades(int catergory, int correctCount) {
@@ -287,9 +382,11 @@ void SimpleShapeRecognizerUI::PlayStamp(engine::GameObject& stamp) {
         .Append(engine::Tween::Scale(pose, engine::Vec3(1.0f), 0.1f).SetEase(engine::Ease::OutBack))
         .AppendInterval(1.2f)
         .Append(engine::Tween::Scale(pose, engine::Vec3(0.0f), 0.2f).SetEase(engine::Ease::InBack))
-        .OnComplete([stamp = engine::Ref<engine::GameObject>(stamp)] {
+        .OnComplete([this, stamp = engine::Ref<engine::GameObject>(stamp)] {
             if (stamp) stamp->SetActive(false);
-        });
+            ClearWrongRings();
+        })
+        .SetLink(*this);
 }
 
 engine::Routine SimpleShapeRecognizerUI::CheckingRemarks(int i) {
@@ -345,6 +442,10 @@ void SimpleShapeRecognizerUI::Fields(FieldTable<SimpleShapeRecognizerUI>& table)
     table.Add("defaultColor", &SimpleShapeRecognizerUI::defaultColor);
     table.Add("checkMarkColor", &SimpleShapeRecognizerUI::checkMarkColor);
     table.Add("crossColor", &SimpleShapeRecognizerUI::crossColor);
+    table.Add("referenceMarkSize", &SimpleShapeRecognizerUI::referenceMarkSize);
+    table.Add("unreadColor", &SimpleShapeRecognizerUI::unreadColor);
+    table.Add("unreadHint", &SimpleShapeRecognizerUI::unreadHint);
+    table.Add("wrongRingPrefab", &SimpleShapeRecognizerUI::wrongRingPrefab);
 }
 
 }  // namespace game

@@ -14,8 +14,10 @@
 // stamped on the sheet. 2.7 s after the evaluation frame the student is handed back to the
 // queue.
 //
-// Points are in the drawing area's local units, so its authored scale decides how large a mark
-// the recogniser sees (see ShapeGeometry.h). Input is read only while the question manager
+// Points are in the drawing area's local units. The ink follows the recorded points; for
+// judging, the surface keeps every pointer position of a box's strokes, scales them together
+// to referenceMarkSize and only then thins them by minDistance, so a mark reads the same at
+// any size and on any screen. Input is read only while the question manager
 // allows marking (canCheck); a stroke belongs to the box it began on, records nothing while the
 // finger is off that box, and is judged when the finger lifts, wherever that is.
 #include <cstddef>
@@ -30,6 +32,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/Palette.h"
 #include "game/scene/ContentHooks.h"
 #include "game/worksheet/ShapeGeometry.h"
 #include "game/worksheet/ShapeType.h"
@@ -58,13 +61,27 @@ public:
     engine::Color defaultColor{0.0f, 0.0f, 0.0f, 1.0f};
     engine::Color checkMarkColor{0.0f, 1.0f, 0.0f, 1.0f};
     engine::Color crossColor{1.0f, 0.0f, 0.0f, 1.0f};
+    // The larger side a box's strokes are scaled to before they are judged.
+    float referenceMarkSize = 87.0f;
+    // Ink of a box whose strokes can no longer become a tick or a cross (two or more strokes
+    // read as neither); the ink shakes once and `unreadHint` shows until undo clears it.
+    engine::Color unreadColor = Palette::accent;
+    engine::Ref<engine::GameObject> unreadHint;
+    // Rings a box the player marked wrongly while the grade stamp shows.
+    const engine::Template* wrongRingPrefab = nullptr;
 
     // Per target: its finished strokes, its ink and its latest result.
     std::map<Target, std::vector<Stroke>> strokes;
     std::map<Target, std::vector<engine::Ref<engine::GameObject>>> segments;
     std::map<Target, ShapeType> shapeResults;
 
+    // The rings of the last evaluation, gone with the stamp.
+    std::vector<engine::Ref<engine::GameObject>> wrongRings;
+
     Stroke currentStroke;
+    // Every pointer position of each finished stroke, and of the one in progress, for judging.
+    std::map<Target, std::vector<Stroke>> pointerPaths;
+    Stroke currentPath;
     // The undo order; each target stands in it at most once.
     std::vector<engine::Ref<engine::Image>> drawnStack;
     engine::Ref<engine::Image> currentTarget;
@@ -125,8 +142,20 @@ private:
     void ContinueStroke(Target under);
     void FinishStroke();
     void RecordPoint(engine::Vec2 point);
+    // Two or more strokes that read as neither a tick nor a cross.
+    bool IsUnread(Target target) const;
+    void ShowUnread(Target target);
+    void ShakeInk(Target target);
+    // The hint shows while any box holds an unread mark.
+    void RefreshUnreadHint();
+    // Rings each box whose mark is not what its answer deserves.
+    void RingWrongMarks(const std::vector<bool>& wrongBoxes);
+    void RingBox(Target box);
+    void ClearWrongRings();
     // Lets the pen sound's current pass finish; only the pen's own loop is ended.
     void StopPenLoop();
+    // The box's pointer paths at the reference size, thinned as the pointer records them.
+    std::vector<Stroke> StrokesToJudge(Target target) const;
     void DestroySegments(Target target);
     void ShowTarget(Target target);
     engine::Routine EvaluateAfterFrame();

@@ -154,4 +154,29 @@ TEST_F(CameraAimAndStudentRaycastTest, TheViewZoomsToFortyWhileHoldingAndBackToS
     EXPECT_NEAR(camera->fieldOfView, 60.0f, 0.5f);
 }
 
+TEST_F(CameraAimAndStudentRaycastTest, TheRingAimsNotOnlyItsCentreButNeverFarFromTheCheater) {
+    StartExam();
+    CheatStudent* cheater = Cheater();
+    ASSERT_NE(cheater, nullptr);
+    const struct {
+        const char* what;
+        float sideways;  // metres beside the head
+        bool holds;
+    } aims[] = {
+        {"the centre beside the body, the ring over it", 0.4f, true},
+        {"the ring clear of the body", 1.6f, false},
+    };
+    for (const auto& aimed : aims) {
+        SCOPED_TRACE(aimed.what);
+        AimAt(AimPoint(*cheater) + engine::Vec3(aimed.sideways, 0.0f, 0.0f));
+        RunFrames(2);
+        const auto centre = engine::Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f}),
+                                                     aim->rayDistance);
+        EXPECT_FALSE(centre && centre->collider->gameObject().GetComponent<CheatStudent>() ==
+                                   cheater);
+        EXPECT_EQ(aim->lastStudent.Get() == cheater, aimed.holds);
+        EXPECT_EQ(aim->holdTimer > 0.0f, aimed.holds);
+    }
+}
+
 }  // namespace

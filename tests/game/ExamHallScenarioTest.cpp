@@ -69,4 +69,50 @@ TEST_F(ExamHallScenarioTest, APlayerCatchesFourCheatersAndReadsAPerfectResult) {
     EXPECT_FALSE(ui->crossHairPanel->activeSelf());
 }
 
+// A player who starts holding on the cheater within 2.5 s of the first frame of cheating
+// catches it; one who starts a second later does not. Either way a toast says so.
+struct HoldStart {
+    const char* name;
+    float seconds;
+    bool catches;
+    const char* told;  // the toast that follows
+};
+
+class ExamHoldTimingTest : public ExamHallScenarioTest,
+                           public testing::WithParamInterface<HoldStart> {};
+
+TEST_P(ExamHoldTimingTest, AHoldStartedInTimeCatches) {
+    Arrive();
+    StartExam();
+    CheatStudent* cheater = Cheater();
+    ASSERT_NE(cheater, nullptr);
+    // The cue over the head goes with the look.
+    const engine::Transform* cue = cheater->transform().Find("CheatCue");
+    ASSERT_NE(cue, nullptr);
+    EXPECT_TRUE(cue->gameObject().activeSelf());
+    EXPECT_FALSE(SomeoneElse(cheater)->transform().Find("CheatCue")->gameObject().activeSelf());
+    // Looking elsewhere until the hold starts: the drag lands the frame before it.
+    AimAt(*SomeoneElse(cheater));
+    RunFrames(Frames(GetParam().seconds) - 1);
+    ASSERT_FALSE(cheater->isCaught);
+    AimAt(*cheater);
+    RunFrames(1);
+    ASSERT_EQ(aim->lastStudent.Get(), cheater);
+    for (int frame = 0; frame < Frames(4.0f) && cheater->IsHighlighted && !cheater->isCaught;
+         ++frame) {
+        RunFrames(1);
+    }
+    EXPECT_EQ(cheater->isCaught, GetParam().catches);
+    EXPECT_FALSE(cue->gameObject().activeSelf());
+    EXPECT_TRUE(ui->toastBg->activeSelf());
+    RunSeconds(0.5f);
+    EXPECT_EQ(ui->toastText->text, GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ExamHoldTimingTest,
+                         testing::Values(HoldStart{"At2_4s", 2.4f, true, "Caught cheating!"},
+                                         HoldStart{"At3_4s", 3.4f, false,
+                                                   "Missed! Hold the ring on the cheater"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -149,6 +149,7 @@ struct Decision {
     void (game::HallManager::*decide)();
     bool right;
     bool aloud;  // the correct or wrong sound plays
+    std::string toast = "";  // what a wrong decision tells on screen
 };
 
 class DecisionTest : public HallManagerTest, public ::testing::WithParamInterface<Decision> {};
@@ -169,11 +170,13 @@ TEST_P(DecisionTest, IsJudgedByTheHabitsStepsTheBarAndSendsTheStudentOff) {
     EXPECT_EQ(Sounding(audio().correctMarkSound), d.aloud && d.right);
     EXPECT_EQ(Sounding(audio().badMarkingSound), d.aloud && !d.right);
     EXPECT_FLOAT_EQ(Fill(), game::HallManager::ProgressStep);
+    EXPECT_EQ(ui().toastBg->activeSelf(), !d.right);
 
     // The spray holds the student 1.5 s before the walk; the walk takes 1.5 s.
     const bool sprayed = d.decide == &game::HallManager::SprayStudent;
     EXPECT_EQ(student.actionDone, !sprayed);
     RunSeconds(sprayed ? 2.9f : 1.4f);
+    EXPECT_EQ(ui().toastText->text, d.toast);
     ASSERT_TRUE(leaving);
     EXPECT_EQ(hall().studentCheck, 3);
     RunSeconds(0.2f);
@@ -189,11 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
     ByHabits, DecisionTest,
     ::testing::Values(
         Decision{"AllGoodLetGo", 3, &game::HallManager::LetGoStudent, true, true},
-        Decision{"AllGoodPunish", 3, &game::HallManager::PunishStudent, false, true},
-        Decision{"AllGoodSpray", 3, &game::HallManager::SprayStudent, false, false},
+        Decision{"AllGoodPunish", 3, &game::HallManager::PunishStudent, false, true,
+                 "Wrong: that student had no bad habits"},
+        Decision{"AllGoodSpray", 3, &game::HallManager::SprayStudent, false, false,
+                 "Wrong: that student had no bad habits"},
         Decision{"OneBadPunish", 2, &game::HallManager::PunishStudent, true, true},
         Decision{"OneBadSpray", 2, &game::HallManager::SprayStudent, true, false},
-        Decision{"OneBadLetGo", 2, &game::HallManager::LetGoStudent, false, true}),
+        Decision{"OneBadLetGo", 2, &game::HallManager::LetGoStudent, false, true,
+                 "Wrong: that student had a bad habit"}),
     [](const auto& info) { return info.param.name; });
 
 // The habit panel's controls, as content wires them.

@@ -1,7 +1,10 @@
 // The worksheet activity's result in the real school: the rating, the teacher's face, the
-// result line and the day's mark, from the number of badly marked sheets.
+// result line and the day's mark, from the number of badly marked sheets; and the school's
+// statement bank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -52,5 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Scores, ResultTest,
                          [](const auto& info) {
                              return "BadSheets" + std::to_string(info.param.badSheets);
                          });
+
+class StatementBankTest : public test::WorksheetSchoolTest {};
+
+// A student's answer that differs from the right one only in letter case counts as wrong, so
+// the bank's case variants must be mistakes a teacher would mark: a name written small, never
+// a common word given a capital in the middle of a sentence.
+TEST_F(StatementBankTest, CaseVariantsAreNamesWrittenSmall) {
+    const auto lower = [](std::string word) {
+        std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+        return word;
+    };
+    const auto capitalised = [](const std::string& word) {
+        return !word.empty() && std::isupper(static_cast<unsigned char>(word.front()));
+    };
+    int names = 0;
+    for (const auto& question : questions->statementQuestion) {
+        SCOPED_TRACE(question.questionText);
+        for (const std::string& answer : question.answers) {
+            if (answer == question.correctAnswer) continue;
+            EXPECT_FALSE(capitalised(answer) && !capitalised(question.correctAnswer)) << answer;
+            if (lower(answer) != lower(question.correctAnswer)) continue;
+            EXPECT_TRUE(capitalised(question.correctAnswer)) << answer;
+            EXPECT_EQ(answer, lower(question.correctAnswer));
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 5);
+}
 
 }  // namespace

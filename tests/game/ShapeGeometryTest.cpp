@@ -184,4 +184,13 @@ TEST(ShapeGeometryTest, ClassificationByStrokeCount) {
     EXPECT_EQ(ClassifyStrokes({}), ShapeType::Invalid);
 }
 
+TEST(ScaledTogetherTest, ScalesABoxsStrokesTogetherToTheLargerSideAndLeavesAPointAlone) {
+    const std::vector<Stroke> mark{{{10.0f, 10.0f}, {20.0f, 0.0f}}, {{20.0f, 0.0f}, {40.0f, 5.0f}}};
+    const std::vector<Stroke> scaled = game::ScaledTogether(mark, 90.0f);
+    EXPECT_EQ(scaled[0][0], (Vec2{0.0f, 30.0f}));
+    EXPECT_EQ(scaled[1][1], (Vec2{90.0f, 15.0f}));
+    const std::vector<Stroke> dot{{{5.0f, 5.0f}, {5.0f, 5.0f}}};
+    EXPECT_EQ(game::ScaledTogether(dot, 90.0f), dot);
+}
+
 }  // namespace

@@ -73,7 +73,45 @@ TEST_F(SimpleShapeRecognizerUITest, AThirdStrokeKeepsTheBoxInvalidWhateverItIs) 
     Draw(2, tick);
     EXPECT_EQ(Result(2), ShapeType::Invalid);
     EXPECT_EQ(surface->strokes[boxes[2]].size(), 3u);
-    ExpectInk(2, surface->defaultColor);
+    ExpectInk(2, surface->unreadColor);
+}
+
+TEST_F(SimpleShapeRecognizerUITest, AMarkThatCanNoLongerBeReadSaysSoUntilUndone) {
+    engine::GameObject& hint = MakeRect("Hint").gameObject();
+    hint.SetActive(false);
+    surface->unreadHint = &hint;
+
+    // One stroke may still become a cross.
+    Draw(0, fall);
+    ExpectInk(0, surface->defaultColor);
+    EXPECT_FALSE(hint.activeSelf());
+
+    // Two that are neither never will: warning ink, a shake, and the hint.
+    Draw(0, flat);
+    EXPECT_EQ(Result(0), ShapeType::Invalid);
+    ExpectInk(0, surface->unreadColor);
+    EXPECT_TRUE(hint.activeSelf());
+    // The first segment starts at the first stroke's first point, and comes back to it.
+    const auto& ink = *Ink(0).front()->GetComponent<engine::RectTransform>();
+    const Vec2 start = surface->strokes[boxes[0]].front().front();
+    RunFrames(1);
+    EXPECT_GT(glm::distance(ink.anchoredPosition(), start), 1.0f);
+    RunFrames(30);
+    EXPECT_LT(glm::distance(ink.anchoredPosition(), start), 1e-3f);
+
+    // The hint stays while any box is unread; undo clears them one by one.
+    Draw(1, fall);
+    Draw(1, flat);
+    surface->ClearLastDrawnTarget();
+    EXPECT_EQ(Result(1), ShapeType::None);
+    EXPECT_TRUE(hint.activeSelf());
+    surface->ClearLastDrawnTarget();
+    EXPECT_FALSE(hint.activeSelf());
+
+    Draw(2, fall);
+    Draw(2, flat);
+    surface->ClearAllDrawings();
+    EXPECT_FALSE(hint.activeSelf());
 }
 
 TEST_F(SimpleShapeRecognizerUITest, OnlyMovesOfMoreThanMinDistanceAreRecorded) {

@@ -39,6 +39,7 @@ protected:
         stamp->gameObject().SetActive(false);
         questions->gradesImageComponent = &stamp->gameObject();
         questions->gradeSprites = {"GradeA", "GradeB", "GradeC", "GradeF"};
+        surface->wrongRingPrefab = &ring;
         // Told apart by their lengths: half a second and a second and a half.
         audio->correctMarkSound = Sine("Right", 24000);
         audio->badMarkingSound = Sine("Wrong", 72000);
@@ -73,6 +74,10 @@ protected:
         surface->InitializeTargetData();
     }
 
+    engine::Template ring{"WrongRing", [](engine::GameObject& root) {
+                              root.AddComponent<engine::RectTransform>();
+                              root.AddComponent<engine::Image>().raycastTarget = false;
+                          }};
     game::GameUiManager* ui = nullptr;
     game::QueueStudentManager* queue = nullptr;
     engine::Image* stamp = nullptr;
@@ -232,6 +237,34 @@ TEST_F(WorksheetEvaluationTest, UndoingAndRedrawingAMarkAfterTheEvaluationDoesNo
     surface->ClearAllDrawings();
     MarkSheet({Mark::Tick, Mark::Tick, Mark::Cross});
     EXPECT_TRUE(log.Contains("Final Result → Correct: 2, Wrong: 1", LogLevel::Info));
+}
+
+TEST_F(WorksheetEvaluationTest, EachWronglyMarkedBoxIsRingedWhileTheStampShows) {
+    // Right, wrong, right answers marked tick, tick, cross: the last two are marked wrongly.
+    Sheet({true, false, true});
+    MarkSheet({Mark::Tick, Mark::Tick, Mark::Cross});
+    ASSERT_EQ(surface->wrongRings.size(), 2u);
+    for (size_t ring = 0; ring < 2; ++ring) {
+        SCOPED_TRACE(ring);
+        const engine::Rect drawn =
+            surface->wrongRings[ring]->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect box = boxes[ring + 1]->rectTransform()->ScreenRect();
+        EXPECT_NEAR(glm::distance(drawn.center(), box.center()), 0.0f, 0.5f);
+        EXPECT_NEAR(drawn.width(), box.width(), 0.5f);
+        EXPECT_TRUE(surface->wrongRings[ring]->activeInHierarchy());
+    }
+    // Gone with the stamp, 1.78 s on.
+    RunFrames(106);
+    EXPECT_TRUE(stamp->gameObject().activeSelf());
+    EXPECT_TRUE(surface->wrongRings.front());
+    RunFrames(2);
+    EXPECT_FALSE(stamp->gameObject().activeSelf());
+    EXPECT_TRUE(surface->wrongRings.empty());
+
+    // A sheet marked as it deserves rings nothing.
+    surface->ClearAllDrawings();
+    MarkSheet({Mark::Tick, Mark::Cross, Mark::Tick});
+    EXPECT_TRUE(surface->wrongRings.empty());
 }
 
 }  // namespace

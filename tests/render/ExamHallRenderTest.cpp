@@ -63,7 +63,10 @@ TEST_F(ExamHallRenderTest, ACheaterUnderTheCrossHairFillsTheRingThenThePerfectRe
     ASSERT_NE(cheater, nullptr);
     RunSeconds(0.4f);
     ASSERT_TRUE(DragUntilUnderCrossHair(AimPoint(*cheater)));
-    RunSeconds(0.9f);
+    // Held until the ring is a bit over half full.
+    for (int frame = 0; frame < Frames(2.0f) && aim->holdFillImage->fillAmount() < 0.6f; ++frame) {
+        RunFrames(1);
+    }
     ASSERT_FALSE(cheater->isCaught);
 
     const Picture hold = Shoot("exam-hall-hold.png");
@@ -93,6 +96,30 @@ TEST_F(ExamHallRenderTest, ACheaterUnderTheCrossHairFillsTheRingThenThePerfectRe
     }
     EXPECT_GT(green, 1000);
     EXPECT_FALSE(ui->crossHairPanel->activeSelf());
+}
+
+TEST_F(ExamHallRenderTest, ACheaterInTheBackRowReadsAt720p) {
+    Arrive();
+    game::CheatStudent* back = nullptr;
+    for (const auto& student : manager->students) {
+        if (student->transform().parent()->gameObject().name == "Seat11") back = student.Get();
+    }
+    ASSERT_NE(back, nullptr);
+    // The exam's view: the aim's field of view, the cheater on the back row.
+    aim->SetEnabled(true);
+    ui->levelStartPanel->SetActive(false);
+    back->Highlight();
+    RunSeconds(1.0f);
+    const test::Picture shot = test::Shoot(scene, loop, "exam-hall-back-row.png", 3, 1280, 720);
+    ASSERT_EQ(shot.width, 1280);
+    // The cue shows over the cheater's head, in the picture as drawn (y from the top).
+    const engine::Vec3 cue =
+        camera->WorldToScreenPoint(back->transform().Find("CheatCue")->position());
+    const int x = static_cast<int>(cue.x), y = 720 - static_cast<int>(cue.y);
+    const int lit = shot.Count(x - 12, y - 12, x + 12, y + 12, [](const engine::Vec3& c) {
+        return c.r > 0.85f && c.g > 0.65f && c.b < 0.6f;
+    });
+    EXPECT_GT(lit, 40);
 }
 
 }  // namespace

@@ -98,6 +98,60 @@ TEST_P(WorksheetRenderTest, MarkedSheetShowsGreenTicksRedCrossesAndTheStamp) {
     }
 }
 
+// The statement sheet marked as it deserves but for its first box: that box is ringed in red
+// while the stamp shows (worksheet-ringed.png beside the test program, for a look).
+TEST_F(WorksheetRenderTest, AWronglyMarkedBoxIsRingedWhileTheStampShows) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HandOverSheet(0);
+    if (HasFatalFailure()) return;
+    std::vector<ShapeType> marks;
+    for (size_t i = 0; i < marking->targets.size(); ++i) {
+        const bool right = questions->AnswerIsRight(i).value_or(true);
+        marks.push_back(right == (i == 0) ? ShapeType::Cross : ShapeType::CheckMark);
+    }
+    int frames = 0;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (const auto& stroke : Strokes(marks[i])) {
+            player.Stroke(OnBox(i, stroke));
+            frames += static_cast<int>(stroke.size()) + 1;
+        }
+    }
+    const test::Picture picture = test::Shoot(scene, loop, "worksheet-ringed.png", frames + 30,
+                                              Width, Height);
+    ASSERT_EQ(marking->wrongRings.size(), 1u);
+    // The ring's red on the box's edge, left of its middle, and on none of the other boxes.
+    const auto redOnEdge = [&](size_t box) {
+        const engine::Rect seen = marking->targets[box]->rectTransform()->ScreenRect();
+        int red = 0;
+        for (float dx = -8.0f; dx <= 8.0f; dx += 1.0f) {
+            const Vec3 c = At(picture, {seen.min.x + seen.size.x * 0.03f + dx, seen.center().y});
+            red += c.r > 0.75f && c.g < 0.45f && c.b < 0.45f;
+        }
+        return red;
+    };
+    EXPECT_GT(redOnEdge(0), 2);
+    EXPECT_EQ(redOnEdge(1), 0);
+}
+
+// Two strokes on the first box that make neither a tick nor a cross: the ink turns the warning
+// orange and the hint points at Undo (worksheet-unread.png beside the test program).
+TEST_F(WorksheetRenderTest, AnUnreadMarkTurnsOrangeAndItsHintPointsAtUndo) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HandOverSheet(0);
+    if (HasFatalFailure()) return;
+    player.Stroke(OnBox(0, test::marks::fall));
+    player.Stroke(OnBox(0, test::marks::flat));
+    const int frames =
+        static_cast<int>(test::marks::fall.size() + test::marks::flat.size()) + 2 + 30;
+    const test::Picture picture = test::Shoot(scene, loop, "worksheet-unread.png", frames,
+                                              Width, Height);
+    EXPECT_EQ(marking->GetShapeResult(marking->targets[0].Get()), ShapeType::Invalid);
+    ASSERT_TRUE(marking->unreadHint && marking->unreadHint->activeSelf());
+    const Vec3 seen = At(picture, Along(0, test::marks::flat, 0));
+    const engine::Color warning = marking->unreadColor;
+    EXPECT_LT(glm::distance(seen, Vec3{warning.r, warning.g, warning.b}), 0.15f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Categories, WorksheetRenderTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return SheetNames[info.param]; });
 

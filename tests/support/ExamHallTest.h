@@ -87,11 +87,12 @@ protected:
         RunFrames(1);
     }
 
-    // The school and the arrival, with the highlight the class gives rather than the scene's,
-    // for the rules told in the classes' own tuning.
+    // The school and the arrival, with the highlight and hold the classes give rather than
+    // the scene's, for the rules told in the classes' own tuning.
     void ArriveWithTheClassTuning() {
         BuildSchool();
         manager->highlightDuration = 2.0f;
+        aim->holdTime = 2.0f;
         Arrive();
     }
 
