@@ -166,14 +166,21 @@ TEST_F(CameraAimAndStudentRaycastTest, TheRingAimsNotOnlyItsCentreButNeverFarFro
         {"the centre beside the body, the ring over it", 0.4f, true},
         {"the ring clear of the body", 1.6f, false},
     };
-    for (const auto& aimed : aims) {
-        SCOPED_TRACE(aimed.what);
-        AimAt(AimPoint(*cheater) + engine::Vec3(aimed.sideways, 0.0f, 0.0f));
-        RunFrames(2);
+    const auto studentAtCentre = [&]() -> CheatStudent* {
         const auto centre = engine::Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f}),
                                                      aim->rayDistance);
-        EXPECT_FALSE(centre && centre->collider->gameObject().GetComponent<CheatStudent>() ==
-                                   cheater);
+        return centre ? centre->collider->gameObject().GetComponent<CheatStudent>() : nullptr;
+    };
+    for (const auto& aimed : aims) {
+        SCOPED_TRACE(aimed.what);
+        // Beside the cheater where the centre finds no neighbour: to a side, or above.
+        for (const engine::Vec3 side : {engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0),
+                                        engine::Vec3(0, 1, 0)}) {
+            AimAt(AimPoint(*cheater) + side * aimed.sideways);
+            RunFrames(2);
+            if (!studentAtCentre()) break;
+        }
+        ASSERT_EQ(studentAtCentre(), nullptr);
         EXPECT_EQ(aim->lastStudent.Get() == cheater, aimed.holds);
         EXPECT_EQ(aim->holdTimer > 0.0f, aimed.holds);
     }
