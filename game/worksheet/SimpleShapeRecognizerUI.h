@@ -30,6 +30,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/Palette.h"
 #include "game/scene/ContentHooks.h"
 #include "game/worksheet/ShapeGeometry.h"
 #include "game/worksheet/ShapeType.h"
@@ -56,8 +57,8 @@ public:
     float minDistance = 5.0f;
     float lineWidth = 10.0f;
     engine::Color defaultColor{0.0f, 0.0f, 0.0f, 1.0f};
-    engine::Color checkMarkColor{0.0f, 1.0f, 0.0f, 1.0f};
-    engine::Color crossColor{1.0f, 0.0f, 0.0f, 1.0f};
+    engine::Color checkMarkColor = Palette::right;
+    engine::Color crossColor = Palette::wrong;
 
     // Per target: its finished strokes, its ink and its latest result.
     std::map<Target, std::vector<Stroke>> strokes;
