@@ -14,6 +14,9 @@ enum class FaceOwner { FemaleTeacher, MaleTeacher, Student };
 class FacePictures {
 public:
     static constexpr int size = 128;
+    // Every feature (the highest brow included) stays below this fraction of the picture's
+    // height, so hair down to it never covers a face.
+    static constexpr float featuresTop = 0.76f;
 
     static std::shared_ptr<engine::Texture2D> Make(FaceOwner owner, FaceExpression expression);
     // "Female Teacher Happy Face" and so on.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/math/Rotation.h"
+#include "game/art/FacePictures.h"
 #include "game/art/Shapes.h"
 
 namespace game {
@@ -18,6 +19,22 @@ namespace math = engine::math;
 
 // Where the face square's centre sits, as a fraction of the head's height.
 constexpr float FaceHeight = 0.45f;
+// Between the fringe and the brows' highest reach.
+constexpr float FringeClearance = 0.006f;
+
+float FaceSize(const HumanoidProportions& p) {
+    // Wider than the head: the picture's clear margin may overhang, its features come larger.
+    return p.headSize.x * 1.2f;
+}
+
+float FaceCentreY(const HumanoidProportions& p) {
+    return p.Joint(B::Head).y + p.headSize.y * FaceHeight;
+}
+
+// How far down the hair may come in front: just above the face's highest feature.
+float FringeY(const HumanoidProportions& p) {
+    return FaceCentreY(p) + (FacePictures::featuresTop - 0.5f) * FaceSize(p) + FringeClearance;
+}
 
 class BodyBuilder {
 public:
@@ -59,13 +76,27 @@ private:
         for (const auto& [upper, lower, foot] : sides) {
             Limb(upper, lower, p_.legRadius, S::Bottom);
             Limb(lower, foot, p_.legRadius * 0.85f, skirt ? S::Skin : S::Bottom);
-            const Vec3 ankle = p_.Joint(foot);
-            const float height = p_.ankleHeight + 0.035f;
-            const Vec3 size{p_.footWidth, height, p_.footLength};
-            Add(Shapes::RoundedBox(size, 0.03f, 1), {ankle.x, height * 0.5f, p_.footLength * 0.25f},
-                foot, S::Shoes);
+            Shoe(foot);
         }
         if (skirt) Skirt();
+    }
+
+    // A shoe seen from the side, heel to rounded toe, as deep as the foot is wide: the profile
+    // is what reads as a shoe, at a fifth of a rounded box's vertices.
+    void Shoe(B foot) {
+        static constexpr std::array<Vec2, 8> profile{{{-0.5f, 0.0f},
+                                                      {0.5f, 0.0f},
+                                                      {0.5f, 0.4f},
+                                                      {0.4f, 0.72f},
+                                                      {0.15f, 0.92f},
+                                                      {-0.1f, 1.0f},
+                                                      {-0.45f, 1.0f},
+                                                      {-0.5f, 0.88f}}};
+        const float height = p_.ankleHeight + 0.035f;
+        // A quarter turn puts the profile's length along the foot, toe forward.
+        Add(Shapes::ExtrudedOutline(profile, 1.0f),
+            {p_.Joint(foot).x, 0.0f, p_.footLength * 0.25f}, foot, S::Shoes,
+            math::Euler(0, -90, 0), {p_.footLength, height, p_.footWidth});
     }
 
     void Skirt() {
@@ -99,9 +130,21 @@ private:
             Add(Shapes::Sphere(p_.armRadius * 1.15f, 6, 3), p_.Joint(upper), upper, S::Shirt);
             Limb(upper, lower, p_.armRadius, S::Shirt);
             Limb(lower, hand, p_.armRadius * 0.88f, forearm);
-            const Vec3 size{p_.armRadius * 1.2f, p_.hand, p_.armRadius * 1.7f};
-            Add(Shapes::Box(size), p_.Joint(hand) - Vec3{0, p_.hand * 0.5f, 0}, hand, S::Skin);
+            Mitt(hand);
         }
+    }
+
+    // A rounded hand with its fingers together and the thumb apart, towards the front.
+    void Mitt(B hand) {
+        const Vec3 wrist = p_.Joint(hand);
+        const float side = wrist.x > 0.0f ? 1.0f : -1.0f;
+        const Vec3 palm{p_.armRadius * 1.35f, p_.hand * 1.3f, p_.armRadius * 2.3f};
+        Add(Shapes::Sphere(0.5f, 6, 3), wrist - Vec3{0, p_.hand * 0.5f, 0}, hand, S::Skin,
+            math::Identity, palm);
+        const float thumb = p_.armRadius * 0.38f;
+        Add(Shapes::Cylinder(thumb, p_.hand * 0.75f, 4, thumb * 0.7f),
+            wrist + Vec3{-side * palm.x * 0.1f, -p_.hand * 0.35f, palm.z * 0.45f}, hand, S::Skin,
+            math::Euler(35, 0, 0));
     }
 
     Vec3 HeadCentre() const { return p_.Joint(B::Head) + Vec3{0, p_.headSize.y * 0.5f, 0}; }
@@ -122,7 +165,7 @@ private:
     void Hair() {
         const Vec3 size = p_.headSize, centre = HeadCentre();
         const float top = centre.y + size.y * 0.5f;
-        const float cap = size.y * 0.26f + 0.03f;
+        const float cap = top + 0.015f - FringeY(p_);
         Add(Shapes::RoundedBox({size.x + 0.024f, cap, size.z + 0.024f}, 0.05f, 1),
             {0.0f, top + 0.015f - cap * 0.5f, -0.002f}, B::Head, S::Hair);
         // The back of the head, down to where a short cut ends.
@@ -152,13 +195,30 @@ private:
                 Add(Shapes::Sphere(0.058f, 6, 4), {0.0f, top + 0.01f, -size.z * 0.35f}, B::Head,
                     S::Hair);
                 break;
+            case HairStyle::SidePart:
+                SweptFringe(top);
+                break;
         }
+    }
+
+    // A fringe combed over from a parting on the left: deep at the parting, thin across.
+    void SweptFringe(float top) {
+        const Vec3 size = p_.headSize;
+        const float fringe = FringeY(p_);
+        const float half = size.x * 0.5f + 0.012f;
+        const float deep = (top - fringe) * 0.9f;
+        const std::array<Vec2, 4> sweep{{{-half - 0.01f, fringe + 0.004f},
+                                         {half * 0.6f, top - deep * 0.3f},
+                                         {half * 0.8f, top + 0.04f},
+                                         {-half - 0.01f, top + 0.02f}}};
+        Add(Shapes::ExtrudedOutline(sweep, 0.03f), {0.0f, 0.0f, size.z * 0.5f}, B::Head, S::Hair);
     }
 
     void Sides(float top, float length) {
         const Vec3 size = p_.headSize;
         for (const float side : {1.0f, -1.0f}) {
-            Add(Shapes::RoundedBox({0.035f, length, size.z * 0.8f}, 0.015f, 1),
+            // Thin panels: plain boxes, as a rounding would hardly show and costs vertices.
+            Add(Shapes::Box({0.035f, length, size.z * 0.8f}),
                 {side * (size.x * 0.5f + 0.012f), top - length * 0.5f, -size.z * 0.08f}, B::Head,
                 S::Hair);
         }
@@ -216,14 +276,12 @@ MeshAssembly HumanoidBody::Make(const HumanoidProportions& proportions, const Hu
 }
 
 Geometry HumanoidBody::Face(const HumanoidProportions& proportions) {
-    const Vec3 head = proportions.Joint(B::Head);
-    // Wider than the head: the picture's clear margin may overhang, its features come larger.
-    const float size = proportions.headSize.x * 1.2f;
+    const float size = FaceSize(proportions);
     // The quad faces -z as made; half a turn makes it look where the figure looks.
     return Shapes::Quad(size, size)
-        .Placed(Geometry::Pose({0.0f, head.y + proportions.headSize.y * FaceHeight,
-                                proportions.headSize.z * 0.5f + 0.004f},
-                               math::Euler(0, 180, 0)));
+        .Placed(Geometry::Pose(
+            {0.0f, FaceCentreY(proportions), proportions.headSize.z * 0.5f + 0.004f},
+            math::Euler(0, 180, 0)));
 }
 
 }  // namespace game

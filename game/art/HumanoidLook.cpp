@@ -35,17 +35,25 @@ HumanoidLook HumanoidLook::MaleTeacher() {
 
 HumanoidLook HumanoidLook::Student(uint32_t seed) {
     std::mt19937 random(seed);
-    static constexpr std::array styles{HairStyle::Short, HairStyle::Spiky, HairStyle::Bob,
-                                       HairStyle::Ponytail, HairStyle::Bun};
+    // Cut by the seed in turn, so a class of neighbouring seeds shows every style.
+    static constexpr std::array styles{HairStyle::Short,    HairStyle::Spiky, HairStyle::Bob,
+                                       HairStyle::Ponytail, HairStyle::Bun,   HairStyle::SidePart,
+                                       HairStyle::Long};
     static constexpr std::array neckwear{Neckwear::Tie, Neckwear::Collar};
     HumanoidLook look;
     look.colors = {Pick(random, Palette::skinTones),       Pick(random, Palette::uniformShirts),
                    Pick(random, Palette::uniformTrousers), Palette::schoolTie,
-                   Pick(random, Palette::hairColors),      Palette::shoes};
-    look.hair = Pick(random, styles);
+                   Palette::hairColors[0],                 Palette::shoes};
+    // Neighbouring seeds differ in the colour of their hair as in its cut.
+    look.colors[4] = Palette::hairColors[(seed * 5 + 2) % Palette::hairColors.size()];
+    look.hair = styles[seed % styles.size()];
     look.neckwear = Pick(random, neckwear);
     if (look.neckwear == Neckwear::Collar) look.colors[3] = Palette::collar;
-    look.longSleeves = false;
+    // About half the students, by the seed, wear a jumper over the shirt, sleeves down.
+    look.longSleeves = random() % 2 == 0;
+    if (look.longSleeves) {
+        look.colors[1] = Palette::uniformJumpers[seed % Palette::uniformJumpers.size()];
+    }
     return look;
 }
 

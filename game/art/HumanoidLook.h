@@ -11,7 +11,7 @@ namespace game {
 // The figure's material slots, one sub-mesh each, in the order of the shop's clothing kinds.
 enum class HumanoidSlot { Skin, Shirt, Bottom, Neckwear, Hair, Shoes };
 
-enum class HairStyle { Short, Spiky, Bob, Ponytail, Long, Bun };
+enum class HairStyle { Short, Spiky, Bob, Ponytail, Long, Bun, SidePart };
 enum class Bottom { Trousers, Skirt };
 enum class Neckwear { Tie, Collar };
 

@@ -2,6 +2,7 @@
 
 #include "game/art/Furniture.h"
 #include "game/art/Shapes.h"
+#include "game/art/StudentProps.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ MeshSet MeshSet::Make() {
     set.chair = Furniture::Chair();
     set.desk = Furniture::Desk();
     set.teacherDesk = Furniture::TeacherDesk();
+    set.schoolBag = StudentProps::SchoolBag();
+    set.handBubble = StudentProps::HandBubble();
     return set;
 }
 

@@ -20,6 +20,8 @@ struct MeshSet {
     SharedMesh chair;
     SharedMesh desk;
     SharedMesh teacherDesk;
+    SharedMesh schoolBag;   // StudentProps.h
+    SharedMesh handBubble;
 
     static MeshSet Make();
 };

@@ -35,8 +35,13 @@ public:
     static constexpr engine::Color metal = HexColor(0x8F9499);
     static constexpr engine::Color chalkboard = HexColor(0x2F5D46);
     static constexpr engine::Color chalk = HexColor(0xF4F1E6);
-    // The bobbing marker over a raised hand.
-    static constexpr engine::Color marker = HexColor(0x3D8BF2);
+    // The hand on the bubble over a raised hand.
+    static constexpr engine::Color marker = HexColor(0xF29E4C);
+    // School bags, and their straps and pocket trims.
+    static constexpr std::array<engine::Color, 6> bagColors{
+        HexColor(0xC9573E), HexColor(0x3E6E8C), HexColor(0xE0A93B),
+        HexColor(0x5E8A4F), HexColor(0x8E5B8C), HexColor(0x2F4A5E)};
+    static constexpr engine::Color bagTrim = HexColor(0x3A2A22);
     static constexpr engine::Color paper = HexColor(0xFFFBF0);
     static constexpr engine::Color plant = HexColor(0x6E9E4F);
     static constexpr engine::Color glow = HexColor(0xFFD86B);
@@ -49,6 +54,9 @@ public:
         HexColor(0xC48A3F), HexColor(0xE0BE7A), HexColor(0x7A2E1E)};
     static constexpr std::array<engine::Color, 4> uniformShirts{
         HexColor(0xF7F3EA), HexColor(0xE7EEF4), HexColor(0xF4E9D0), HexColor(0xDCE8D8)};
+    // School jumpers, worn over the shirt by some students.
+    static constexpr std::array<engine::Color, 4> uniformJumpers{
+        HexColor(0x8C3B3B), HexColor(0x3E5276), HexColor(0x4F6B45), HexColor(0xC99A3E)};
     static constexpr std::array<engine::Color, 4> uniformTrousers{
         HexColor(0x34405E), HexColor(0x4A4A52), HexColor(0x5B3F36), HexColor(0x2F4A43)};
     static constexpr engine::Color schoolTie = HexColor(0xB5443A);
@@ -63,8 +71,9 @@ public:
     static constexpr engine::Color ink = HexColor(0x3B2A20);
     static constexpr engine::Color panel = HexColor(0xFFF4DE);
     static constexpr engine::Color accent = HexColor(0xF29E4C);
-    static constexpr engine::Color right = HexColor(0x5DBB63);
-    static constexpr engine::Color wrong = HexColor(0xE0574F);
+    // The cards' own buttons: right and wrong stay as warm as the panels they sit on.
+    static constexpr engine::Color right = HexColor(0x7BA84F);
+    static constexpr engine::Color wrong = HexColor(0xD9594C);
     static constexpr engine::Color gold = HexColor(0xF6C445);
     static constexpr engine::Color goldDark = HexColor(0xC98F1F);
     static constexpr engine::Color blush = HexColor(0xF08C8C);

@@ -202,7 +202,7 @@ void QuestionManager::LoadQAResult() {
     const int mark = gameManager ? gameManager->currentActivityIndex - 1 : -1;
     const auto& marks = gameUiManager->dayProgress;
     if (mark >= 0 && mark < static_cast<int>(marks.size()) && marks[mark]) {
-        marks[mark]->color = engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+        marks[mark]->color = GameUiManager::dayMarkDone;
     } else {
         Log::Error("QuestionManager: no day-progress mark " + std::to_string(mark));
     }

@@ -24,7 +24,6 @@ using engine::Settings;
 using engine::Tween;
 using engine::Vec3;
 
-constexpr engine::Color DayMarkDone{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr float BellWavesSeconds = 1.12f;
 constexpr float FadeCoveredSeconds = 0.5f;
 constexpr float FlashSeconds = 1.0f;
@@ -226,7 +225,7 @@ void GameUiManager::MarkDayProgress(int mark) {
         Log::Error("GameUiManager: no day-progress mark " + std::to_string(mark));
         return;
     }
-    dayProgress[mark]->color = DayMarkDone;
+    dayProgress[mark]->color = dayMarkDone;
 }
 
 void GameUiManager::GameCompletePopup() {

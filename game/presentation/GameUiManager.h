@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/art/Palette.h"
 #include "game/scene/ContentHooks.h"
 
 namespace game {
@@ -134,7 +135,9 @@ public:
     // Offers the rating popup once after a finished activity, as soon as its result card is
     // closed and the screen has faded back.
     void GameCompletePopup();
-    // Colours the day's mark `mark` (0 to 2) green, as each result panel shows a finished
+    // A finished activity's mark on the day's result card.
+    static constexpr engine::Color dayMarkDone = Palette::right;
+    // Colours the day's mark `mark` (0 to 2) done, as each result panel shows a finished
     // activity; a mark the content lacks is logged.
     void MarkDayProgress(int mark);
 

@@ -25,7 +25,7 @@ using ClipMap = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::l
 const MaterialMap& Materials(const ArtKit& kit) {
     static const MaterialMap materials = [&kit] {
         MaterialMap made;
-        const auto paint = [&made](const char* name, const engine::Color& color) {
+        const auto paint = [&made](const std::string& name, const engine::Color& color) {
             made.emplace(name, std::make_shared<Material>(name, color));
         };
         paint("wallCream", Palette::wallCream);
@@ -48,6 +48,11 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("paper", Palette::paper);
         paint("plant", Palette::plant);
         paint("glow", Palette::glow);
+        paint("ink", Palette::ink);
+        paint("bagTrim", Palette::bagTrim);
+        for (size_t i = 0; i < Palette::bagColors.size(); ++i) {
+            paint("bag" + std::to_string(i + 1), Palette::bagColors[i]);
+        }
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
         // Wiped chalk shows the plain board behind.
@@ -126,7 +131,8 @@ ContentAssets SchoolScene::Assets() {
     const std::map<std::string, Mesh, std::less<>> meshes{
         {"box", m.box},           {"roundedBox", m.roundedBox}, {"cylinder", m.cylinder},
         {"sphere", m.sphere},     {"capsule", m.capsule},       {"quad", m.quad},
-        {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk}};
+        {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk},
+        {"schoolBag", m.schoolBag}, {"handBubble", m.handBubble}};
     ContentAssets assets;
     assets.mesh = [meshes](std::string_view name) { return Lookup(meshes, name); };
     assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };

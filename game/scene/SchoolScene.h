@@ -6,7 +6,8 @@
 //     meshes     the MeshSet fields ("box", "desk", "teacherDesk"...)
 //     materials  the Palette colours ("wallCream", "floorWood", "chalkboard", "glow"...), one
 //                shared material each, the face materials by name ("Student Happy Face") and
-//                the blackboard pictures ("femaleBoard1".."3", "maleBoard1".."3")
+//                the blackboard pictures ("femaleBoard1".."3", "maleBoard1".."3"), the
+//                school bags' cloths "bag1".."bag6"
 //     rigs       "femaleTeacher", "maleTeacher" (with any bone prefix) and "student"
 //     audio      the SoundSet fields ("bellSound"...); activity tracks "activityMusic1" on
 //     sprites    the interface sprites by name

@@ -59,8 +59,8 @@ public:
     float minDistance = 5.0f;
     float lineWidth = 10.0f;
     engine::Color defaultColor{0.0f, 0.0f, 0.0f, 1.0f};
-    engine::Color checkMarkColor{0.0f, 1.0f, 0.0f, 1.0f};
-    engine::Color crossColor{1.0f, 0.0f, 0.0f, 1.0f};
+    engine::Color checkMarkColor = Palette::right;
+    engine::Color crossColor = Palette::wrong;
     // The larger side a box's strokes are scaled to before they are judged.
     float referenceMarkSize = 87.0f;
     // Ink of a box whose strokes can no longer become a tick or a cross (two or more strokes

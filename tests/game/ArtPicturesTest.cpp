@@ -51,6 +51,13 @@ TEST(ArtPicturesTest, EveryFaceIsItsOwnOnAClearBackground) {
         int opaque = 0;
         for (const engine::Color32& p : picture.pixels()) opaque += p.a > 200;
         EXPECT_GT(opaque, 300);
+        // Nothing above the line the hair comes down to.
+        const int top = static_cast<int>(game::FacePictures::featuresTop * picture.height());
+        for (int y = top; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                ASSERT_EQ(picture.GetPixel32(x, y).a, 0) << x << "," << y;
+            }
+        }
     }
     EXPECT_EQ(names.size(), all.size());
     for (size_t i = 0; i < all.size(); ++i) {

@@ -179,7 +179,7 @@ TEST_F(CheatStudentManagerTest, AfterTheFourthCatchNobodyCheatsAndTheResultFollo
     EXPECT_FALSE(ui->progressBarPanel->activeSelf());
     EXPECT_EQ(ui->ratingTxt->text, "Perfect");
     EXPECT_EQ(ui->feedBackTxt->text, "4 Students were caught Cheating");
-    EXPECT_EQ(ui->dayProgress[2]->color, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(ui->dayProgress[2]->color, game::GameUiManager::dayMarkDone);
 
     RunSeconds(1.2f - 1.0f / 60.0f);
     EXPECT_FALSE(ui->levelEndPanel->activeSelf());

@@ -773,7 +773,7 @@ void Store(const Keys& keys) {
 
 }  // namespace plan
 
-bool Marked(const Ref<engine::Image>& mark) { return mark->color == engine::Color(0, 1, 0, 1); }
+bool Marked(const Ref<engine::Image>& mark) { return mark->color == game::GameUiManager::dayMarkDone; }
 
 TEST_F(GameManagerTest, ADrawnDayIsKeptAndARestartFindsItWithItsFinishedActivitiesDone) {
     engine::Random::Seed(5);

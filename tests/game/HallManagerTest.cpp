@@ -344,7 +344,7 @@ TEST_P(HallwayResultTest, RatesTheWrongDecisionsAndCountsTheRightOnes) {
     EXPECT_EQ(TeacherFace(), TeacherExpression(r.sad ? 1 : 0));
     EXPECT_EQ(ui().feedBackTxt->text, r.feedback);
     // The day's first activity is in play: its mark turns green.
-    EXPECT_EQ(ui().dayProgress[0]->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(ui().dayProgress[0]->color, game::GameUiManager::dayMarkDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(

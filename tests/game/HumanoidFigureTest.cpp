@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/render/Animator.h"
+#include "game/art/FacePictures.h"
 #include "game/art/HumanoidFigure.h"
 #include "game/art/HumanoidModel.h"
 #include "game/art/HumanoidRig.h"
 #include "game/art/HumanoidStates.h"
+#include "game/art/Palette.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -127,22 +130,74 @@ TEST_F(HumanoidFigureTest, TheTeachersAreToldApartByTheirShapes) {
     EXPECT_LT(female.proportions.chestWidth, male.proportions.chestWidth);
 }
 
+// Every figure the kit makes: both teachers and each student variant.
+std::vector<Kind> EveryFigure() {
+    std::vector<Kind> all = Kinds();
+    all.pop_back();
+    for (uint32_t seed = 0; seed < 8; ++seed) {
+        all.push_back({"Student " + std::to_string(seed), HumanoidProportions::Student(),
+                       HumanoidLook::Student(seed), 1.4f});
+    }
+    return all;
+}
+
+TEST_F(HumanoidFigureTest, HairNeverComesDownOverTheFace) {
+    for (const Kind& kind : EveryFigure()) {
+        SCOPED_TRACE(kind.name);
+        const HumanoidModel m = HumanoidModel::Make(kind.name, kind.proportions, kind.look);
+        const engine::Bounds face = m.face->bounds();
+        const float width = face.max().x - face.min().x;
+        const float featuresTop =
+            face.min().y + game::FacePictures::featuresTop * (face.max().y - face.min().y);
+        // In front of the head, across the eyes, brows and cheeks, only below the features' top.
+        const auto& hair = m.body->subMeshes()[static_cast<size_t>(HumanoidSlot::Hair)];
+        int inFront = 0;
+        for (int i = hair.indexStart; i < hair.indexStart + hair.indexCount; ++i) {
+            const Vec3& v = m.body->vertices()[m.body->indices()[i]];
+            if (v.z < face.min().z - 0.03f || std::abs(v.x) > width * 0.35f) continue;
+            ++inFront;
+            EXPECT_GE(v.y, featuresTop) << v.x << "," << v.y << "," << v.z;
+        }
+        EXPECT_GT(inFront, 0) << "no fringe at all";
+    }
+}
+
+TEST_F(HumanoidFigureTest, HandsAreMittsWithAThumbOut) {
+    // Each hand is its palm and a thumb: more than a box, and reaching forward of the wrist.
+    const Kind kind = Kinds().back();
+    const HumanoidModel m = HumanoidModel::Make(kind.name, kind.proportions, kind.look);
+    for (const HumanoidBone hand : {HumanoidBone::LeftHand, HumanoidBone::RightHand}) {
+        int count = 0;
+        float front = -1.0f;
+        for (size_t v = 0; v < m.vertexBones.size(); ++v) {
+            if (m.vertexBones[v] != game::HumanoidSkeleton::Index(hand)) continue;
+            ++count;
+            front = std::max(front, m.body->vertices()[v].z);
+        }
+        EXPECT_GT(count, 24);
+        EXPECT_GT(front, kind.proportions.armRadius * 1.1f);
+    }
+}
+
 TEST_F(HumanoidFigureTest, StudentsVaryBySeedAndOnlyBySeed) {
     const HumanoidLook again = HumanoidLook::Student(5);
     EXPECT_EQ(again.colors, HumanoidLook::Student(5).colors);
-    std::set<int> hair, skin;
+    std::set<int> hair, skin, hairColours;
     std::set<std::vector<float>> uniforms;
     for (uint32_t seed = 0; seed < 8; ++seed) {
         const HumanoidLook look = HumanoidLook::Student(seed);
         hair.insert(static_cast<int>(look.hair));
+        hairColours.insert(static_cast<int>(look.color(HumanoidSlot::Hair).r * 255.0f));
         skin.insert(static_cast<int>(look.color(HumanoidSlot::Skin).r * 255.0f));
         const engine::Color shirt = look.color(HumanoidSlot::Shirt);
         uniforms.insert({shirt.r, shirt.g, shirt.b});
         EXPECT_EQ(look.bottom, game::Bottom::Trousers);
     }
-    EXPECT_GT(hair.size(), 1u);
-    EXPECT_GT(skin.size(), 1u);
-    EXPECT_GT(uniforms.size(), 1u);
+    // A class of neighbouring variants shows every haircut the students have.
+    EXPECT_EQ(hair.size(), 7u);
+    EXPECT_EQ(hairColours.size(), game::Palette::hairColors.size());
+    EXPECT_GT(skin.size(), 2u);
+    EXPECT_GT(uniforms.size(), 3u);
 }
 
 TEST_F(HumanoidFigureTest, SeatedStatesRestTheThighsOnTheSeat) {

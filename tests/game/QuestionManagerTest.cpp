@@ -130,7 +130,7 @@ TEST_P(LessonResultTest, ThreeAcceptedAnswersFillTheBarAndRateTheLesson) {
     EXPECT_TRUE(RaisedHands().empty());
     // The day planner moved on to this activity's mark when it started it.
     const auto& mark = ui->dayProgress[planner->currentActivityIndex - 1];
-    EXPECT_EQ(mark->color, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(mark->color, game::GameUiManager::dayMarkDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(

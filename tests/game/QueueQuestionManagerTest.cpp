@@ -45,7 +45,7 @@ TEST_P(ResultTest, RatesTheActivityByTheSheetsMarkedWithoutAWrongMark) {
     EXPECT_EQ(ui->ratingTxt->text, GetParam().rating);
     EXPECT_EQ(face.GetComponent<engine::MeshRenderer>()->sharedMaterial(),
               GetParam().face == 0 ? happy : sad);
-    EXPECT_EQ(ui->dayProgress[1]->color, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(ui->dayProgress[1]->color, game::GameUiManager::dayMarkDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, ResultTest,

@@ -10,6 +10,7 @@
 
 #include "engine/core/Settings.h"
 #include "game/flow/StoredKeys.h"
+#include "game/presentation/GameUiManager.h"
 #include "support/ExamHallTest.h"
 #include "support/WindowShot.h"
 
@@ -38,7 +39,10 @@ struct Picture : test::Picture {
         return found;
     }
     static bool IsCream(const engine::Vec3& c) { return c.r > 0.95f && c.g > 0.9f && c.b > 0.8f; }
-    static bool IsMarkGreen(const engine::Vec3& c) { return c.g > 0.9f && c.r < 0.1f && c.b < 0.1f; }
+    // The finished activity's mark, as the result card paints it.
+    static bool IsMarkDone(const engine::Vec3& c) {
+        return glm::distance(c, engine::Vec3(game::GameUiManager::dayMarkDone)) < 0.06f;
+    }
 };
 
 class ExamHallRenderTest : public test::ExamHallTest {
@@ -87,14 +91,14 @@ TEST_F(ExamHallRenderTest, ACheaterUnderTheCrossHairFillsTheRingThenThePerfectRe
     }
     ASSERT_TRUE(ui->levelEndPanel->activeSelf());
     const Picture result = Shoot("exam-hall-result.png");
-    // The result card on the right of the hall, its third mark green; no cross-hair or ring.
+    // The result card on the right of the hall, its third mark done; no cross-hair or ring.
     EXPECT_TRUE(Picture::IsCream(result.At(1200, 540)));
     EXPECT_FALSE(Picture::IsCream(result.At(960, 540))) << "the middle is left to the teacher";
-    int green = 0;
+    int done = 0;
     for (int y = 250; y < 400; ++y) {
-        for (int x = 1300; x < 1740; ++x) green += Picture::IsMarkGreen(result.At(x, y));
+        for (int x = 1300; x < 1740; ++x) done += Picture::IsMarkDone(result.At(x, y));
     }
-    EXPECT_GT(green, 1000);
+    EXPECT_GT(done, 1000);
     EXPECT_FALSE(ui->crossHairPanel->activeSelf());
 }
 

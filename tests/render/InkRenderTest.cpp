@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/Palette.h"
 #include "support/MarkingSurfaceTest.h"
 #include "support/WindowShot.h"
 #include "support/TempDir.h"
@@ -68,9 +69,10 @@ TEST_F(InkRenderTest, TicksAreGreenCrossesRedAndOtherMarksBlackWhereTheyWereDraw
                 << seen.g << " " << seen.b;
         }
     };
-    expectInk(0, test::marks::tick, {0.0f, 1.0f, 0.0f});
-    expectInk(1, test::marks::fall, {1.0f, 0.0f, 0.0f});
-    expectInk(1, test::marks::rise, {1.0f, 0.0f, 0.0f});
+    const Vec3 tick{game::Palette::right}, cross{game::Palette::wrong};
+    expectInk(0, test::marks::tick, tick);
+    expectInk(1, test::marks::fall, cross);
+    expectInk(1, test::marks::rise, cross);
     expectInk(2, test::marks::flat, {0.0f, 0.0f, 0.0f});
     // Beside the ink: the paper where box 0 was (hidden once ticked), and box 2, still open.
     EXPECT_GT(At(picture, OnBox(0, {-40, -40})).b, 0.9f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "game/art/Palette.h"
 #include "support/TempDir.h"
 #include "support/WindowShot.h"
 #include "support/WorksheetSchoolTest.h"
@@ -85,7 +86,7 @@ TEST_P(WorksheetRenderTest, MarkedSheetShowsGreenTicksRedCrossesAndTheStamp) {
 
     for (size_t i = 0; i < boxes; ++i) {
         const bool tick = marks[i] == ShapeType::CheckMark;
-        const Vec3 ink = tick ? Vec3{0.0f, 1.0f, 0.0f} : Vec3{1.0f, 0.0f, 0.0f};
+        const Vec3 ink{tick ? game::Palette::right : game::Palette::wrong};
         for (const auto& stroke : Strokes(marks[i])) {
             for (size_t segment = 0; segment + 1 < stroke.size(); ++segment) {
                 const Vec2 point = Along(i, stroke, segment);

@@ -109,7 +109,7 @@ TEST_F(ResumeScenarioTest, TwoActivitiesPlayedARestartResumesAtTheThirdAndPaysNo
     for (int room = 0; room < 5; ++room) EXPECT_EQ(DoorLit(room), room == third) << "room " << room;
     const auto& marks = Service<game::GameUiManager>().dayProgress;
     for (int mark = 0; mark < 3; ++mark) {
-        EXPECT_EQ(marks[mark]->color == engine::Color(0, 1, 0, 1), mark < 2) << "mark " << mark;
+        EXPECT_EQ(marks[mark]->color == game::GameUiManager::dayMarkDone, mark < 2) << "mark " << mark;
     }
     EXPECT_EQ(Service<game::ShopManager>().playerCoins, coins);
 
