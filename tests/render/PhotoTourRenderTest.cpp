@@ -1,0 +1,56 @@
+// The photo tour (`quillmoor --tour DIR`) in the real window: it saves every named view, each a
+// whole picture of the window, and exits 0.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "game/autoplay/PhotoTour.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+#include "support/WindowShot.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+test::Picture Load(const std::filesystem::path& file) {
+    test::Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (data) {
+        picture.rgba.assign(data, data + size_t(picture.width) * picture.height * 4);
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+TEST(PhotoTourRenderTest, SavesEveryNamedViewWhole) {
+    test::TempDir dir;
+    const std::filesystem::path shots = dir.path() / "tour";
+    const std::string log = (dir.path() / "stderr.txt").string();
+    test::ChildProcess program(QM_PROGRAM, {"--tour", shots.string()}, {{"SDL_AUDIODRIVER", "dummy"}},
+                               {}, log);
+    const int status = program.Wait(240s);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    for (const game::PhotoTour::View& view : game::PhotoTour::Views()) {
+        SCOPED_TRACE(view.name);
+        const test::Picture shot = Load(shots / (view.name + ".png"));
+        ASSERT_EQ(shot.width, 1280);
+        ASSERT_EQ(shot.height, 720);
+        // A drawn frame, not a cleared one: not every pixel the first one's colour.
+        bool varied = false;
+        for (size_t at = 4; at < shot.rgba.size() && !varied; at += 4) {
+            varied = !std::equal(shot.rgba.begin(), shot.rgba.begin() + 4, shot.rgba.begin() + at);
+        }
+        EXPECT_TRUE(varied);
+    }
+}
+
+}  // namespace
