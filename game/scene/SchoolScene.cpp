@@ -9,6 +9,7 @@
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
+#include "game/art/SignPictures.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentLoader.h"
 #include "game/scene/SolidScenery.h"
@@ -54,6 +55,7 @@ const MaterialMap& Materials(const ArtKit& kit) {
             paint("bag" + std::to_string(i + 1), Palette::bagColors[i]);
         }
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
+        for (const auto& sign : SignPictures::Materials()) made.emplace(sign->name, sign);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
         // Wiped chalk shows the plain board behind.
         for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,8 +11,10 @@
 #include "engine/core/Settings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/art/ArtKit.h"
+#include "game/art/SignPictures.h"
 #include "game/autoplay/ScriptedPlayer.h"
 #include "game/autoplay/Steering.h"
 #include "game/avatar/PlayerMovement.h"
@@ -97,6 +100,35 @@ TEST_F(SchoolSceneTest, BuildsWithTheFiveEntryPointsInPlannerOrder) {
         EXPECT_FALSE(entryPoints[i]->auraParticle->playOnAwake);
     }
     EXPECT_FALSE(log.ContainsFragment("is not set"));
+}
+
+TEST_F(SchoolSceneTest, EachDoorsSignNamesItsRoomAsTheWhereToGoLineDoes) {
+    ASSERT_NO_THROW(Build());
+    RunFrames(1);
+    GameObject* signs = Find("School/Corridor/Signs");
+    ASSERT_NE(signs, nullptr);
+    GameManager& manager = Manager();
+    for (size_t i = 0; i < manager.entryPoints.size(); ++i) {
+        manager.ShowActiveModulePrompt(static_cast<int>(i));
+        const std::string line = manager.gameUiManager->currentActivityText->text;
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(line.starts_with("Go to "));
+        // The sign over a door is the one nearest it along the corridor.
+        const float doorX = manager.entryPoints[i]->transform().position().x;
+        const engine::MeshRenderer* nearest = nullptr;
+        float nearestGap = 0.0f;
+        for (int s = 0; s < signs->transform().childCount(); ++s) {
+            const engine::Transform* sign = signs->transform().GetChild(s);
+            const float gap = std::abs(sign->position().x - doorX);
+            if (nearest && gap >= nearestGap) continue;
+            nearest = sign->gameObject().GetComponent<engine::MeshRenderer>();
+            nearestGap = gap;
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_LT(nearestGap, 1.0f);
+        EXPECT_EQ(nearest->sharedMaterial()->name,
+                  game::SignPictures::MaterialName(line.substr(std::string("Go to ").size())));
+    }
 }
 
 TEST_F(SchoolSceneTest, GivesThePlannerFullRoomsAndTheMainMenuView) {
