@@ -1,6 +1,6 @@
 // Arbitrary bytes as settings.json: opened, every key read back, one changed, written and
-// opened again. A damaged file must be kept aside whole, and what the store wrote must read
-// back as it was.
+// opened again. A damaged file, or one whose values the store had to skip, must be kept aside
+// whole, and what the store wrote must read back as it was.
 #include <unistd.h>
 
 #include <cstddef>
@@ -66,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings::Open(folder.string());
     const int damaged = CheckDamagedCopies(folder, bytes);
     Require(damaged <= 1);
-    if (damaged == 1) Require(Settings::values().empty());
     for (const auto& [key, value] : Settings::values()) {
         Require(Settings::HasKey(key));
         Require(Settings::GetInt(key, value ^ 1) == value);
