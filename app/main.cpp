@@ -2,6 +2,7 @@
 // in the window or headless, played by the player or by the bot.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/platform/sdl/SdlRuntime.h"
 #include "game/art/ArtKit.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/PhotoTour.h"
 #include "game/scene/ContentError.h"
 #include "game/scene/LoadingScreen.h"
 #include "game/scene/StartScene.h"
@@ -51,10 +53,15 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::SetShowLevels(options->logLevels);
-    if (options->seed) engine::Random::Seed(*options->seed);
-    engine::Settings::Open(options->dataDir.empty()
-                               ? engine::LaunchOptions::DefaultDataDir("quillmoor")
-                               : options->dataDir);
+    const bool touring = !options->tour.empty();
+    // The tour's pictures are the same each time: a first run from a fixed seed, whose store
+    // stays in memory so the player's own progress is neither read nor touched.
+    if (options->seed || touring) engine::Random::Seed(options->seed.value_or(1));
+    if (!touring) {
+        engine::Settings::Open(options->dataDir.empty()
+                                   ? engine::LaunchOptions::DefaultDataDir("quillmoor")
+                                   : options->dataDir);
+    }
 
     std::future<const game::ArtKit&> artKit;
     engine::Scene scene;
@@ -85,6 +92,16 @@ int main(int argc, char** argv) {
         });
     }
 
+    std::unique_ptr<game::PhotoTour> tour;
+    if (touring) {
+        std::error_code made;
+        std::filesystem::create_directories(options->tour, made);
+        tour = std::make_unique<game::PhotoTour>(scene, options->tour);
+        loop.SetFrameHook([&] {
+            if (tour->Step()) loop.RequestQuit();
+        });
+    }
+
     int status = 0;
     if (options->headless) {
         loop.RunFixed(options->frames);
@@ -95,9 +112,14 @@ int main(int argc, char** argv) {
         window.frames = options->frames;
         window.screenshot = options->screenshot;
         window.prepare = [&scene] { return LoadStartScene(scene); };
+        if (tour) {
+            window.fixedStep = 1.0f / 60.0f;
+            window.capture = [&tour] { return tour->Capture(); };
+        }
         status = engine::SdlRuntime::Run(scene, loop, window);
     }
     runningLoop = nullptr;
     if (bot && bot->status() == game::AutoPlayer::Status::GaveUp) return 1;
+    if (tour && tour->failed()) return 1;
     return status;
 }

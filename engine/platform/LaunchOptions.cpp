@@ -39,6 +39,17 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
             return &arguments[++i];
         };
+        // A folder's name after the flag into `out`; false (with the error) when missing or empty.
+        auto folder = [&](std::string& out) {
+            const std::string* text = value("a folder");
+            if (!text) return false;
+            if (text->empty()) {
+                error = flag + " needs a folder, not an empty name";
+                return false;
+            }
+            out = *text;
+            return true;
+        };
 
         if (flag == "--headless") {
             options.headless = true;
@@ -81,17 +92,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
             options.seed = seed;
         } else if (flag == "--data-dir") {
-            const std::string* text = value("a folder");
-            if (!text) return std::nullopt;
-            if (text->empty()) {
-                error = "--data-dir needs a folder, not an empty name";
-                return std::nullopt;
-            }
-            options.dataDir = *text;
+            if (!folder(options.dataDir)) return std::nullopt;
         } else if (flag == "--screenshot") {
             const std::string* text = value("a file name");
             if (!text) return std::nullopt;
             options.screenshot = *text;
+        } else if (flag == "--tour") {
+            if (!folder(options.tour)) return std::nullopt;
         } else if (flag == "--size") {
             const std::string* text = value("a size such as 1280x720");
             if (!text) return std::nullopt;
@@ -106,6 +113,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     }
     if (!options.screenshot.empty() && (options.headless || options.frames < 0)) {
         error = "--screenshot needs the window and --frames N";
+        return std::nullopt;
+    }
+    if (!options.tour.empty() && (options.headless || options.autoplay || options.frames >= 0 ||
+                                  !options.screenshot.empty())) {
+        error = "--tour needs the window and takes no --autoplay, --frames or --screenshot";
         return std::nullopt;
     }
     if ((options.days || options.skill) && !options.autoplay) {

@@ -11,6 +11,7 @@
 //   --autoplay          the bot plays (until closed, or with --days N for N days)
 //   --days N            with --autoplay: the days to play, then quit
 //   --skill S           with --autoplay: the chance of each right decision, 0 to 1
+//   --tour DIR          in the window: save one PNG of each named view into DIR, then quit
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ struct LaunchOptions {
     bool autoplay = false;
     std::optional<int> days;     // empty: until quit
     std::optional<float> skill;  // empty: the bot's own default
+    std::string tour;            // the photo tour's folder; empty: no tour
 
     // Parses the arguments after the program name. On a bad one, returns nothing and puts a
     // one-line message in `error`.

@@ -26,6 +26,9 @@ TEST(LaunchOptionsTest, ParsesEveryFlag) {
     const auto windowed = LaunchOptions::Parse({"--frames", "3", "--screenshot", "shot.png"}, error);
     ASSERT_TRUE(windowed) << error;
     EXPECT_EQ(windowed->screenshot, "shot.png");
+    const auto tour = LaunchOptions::Parse({"--tour", "shots", "--size", "640x360"}, error);
+    ASSERT_TRUE(tour) << error;
+    EXPECT_EQ(tour->tour, "shots");
 
     const auto defaults = LaunchOptions::Parse({}, error);
     ASSERT_TRUE(defaults);
@@ -57,6 +60,11 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneLineNamingTheProblem) {
         {{"--autoplay", "--skill", "1.5"}, "'1.5'"},
         {{"--autoplay", "--skill", "nan"}, "'nan'"},
         {{"--days", "2"}, "need --autoplay"},
+        {{"--tour"}, "--tour needs"},
+        {{"--tour", ""}, "--tour needs a folder"},
+        {{"--tour", "shots", "--headless"}, "--tour needs the window"},
+        {{"--tour", "shots", "--autoplay"}, "--tour needs the window"},
+        {{"--tour", "shots", "--frames", "9"}, "--tour needs the window"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -116,11 +116,13 @@ int SdlRuntime::Run(Scene& scene, FrameLoop& loop, const Options& options) {
         loop.RunFrame(options.fixedStep > 0.0f ? options.fixedStep
                                                : std::clamp(elapsed, 0.0f, MaxFrameSeconds));
 
-        renderer->DrawFrame(scene, window->width(), window->height());
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
-        if (last && !options.screenshot.empty() &&
-            !PngFile::Write(options.screenshot, window->width(), window->height(),
-                            window->ReadPixels(), error)) {
+        Options::Capture capture{true, last ? options.screenshot : std::string()};
+        if (options.capture) capture = options.capture();
+        if (!capture.draw) continue;
+        renderer->DrawFrame(scene, window->width(), window->height());
+        if (!capture.file.empty() && !PngFile::Write(capture.file, window->width(),
+                                                     window->height(), window->ReadPixels(), error)) {
             Log::Error("Screenshot failed: " + error);
         }
         Present(*window, presented);

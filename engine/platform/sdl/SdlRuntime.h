@@ -30,6 +30,14 @@ public:
         // once with no frame run), then `prepare` builds the scene the frames run, while that
         // picture is up. False from it ends the run (it has said why).
         std::function<bool()> prepare;
+        // When set, asked after each frame has run: whether to draw it and, if so, the file to
+        // save it as (empty: none). A photo tour runs its undrawn frames at the game's own
+        // speed and keeps only the pictures it wants.
+        struct Capture {
+            bool draw = true;
+            std::string file;
+        };
+        std::function<Capture()> capture;
     };
 
     // The program's exit status: 0, or 2 with one line on standard error when no window or GL
