@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Sprites.h"
@@ -19,6 +20,28 @@ using engine::Material;
 using MaterialMap = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
 using ClipMap = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
+// The floor gives back a warm light; the ceiling takes out that warmth, channel by channel.
+constexpr engine::Vec3 CeilingGain{2.75f, 3.05f, 3.2f};
+constexpr engine::Vec3 LampGain{3.6f, 4.0f, 4.3f};
+constexpr engine::Vec3 WindowGain{1.25f, 1.25f, 1.25f};
+
+engine::Color Lit(const engine::Color& color, const engine::Vec3& gain) {
+    return {color.r * gain.x, color.g * gain.y, color.b * gain.z, color.a};
+}
+
+// The rooms' trims and props, by the names the content paints them with.
+const std::pair<const char*, engine::Color> Decor[] = {
+    {"windowFrame", Palette::windowFrame}, {"wallCreamLow", Palette::wallCreamLow},
+    {"wallPeachLow", Palette::wallPeachLow}, {"wallSageLow", Palette::wallSageLow},
+    {"wallSkyLow", Palette::wallSkyLow},     {"sunlight", Palette::sunlight},
+    {"terracotta", Palette::terracotta},     {"locker", Palette::locker},
+    {"lockerDark", Palette::lockerDark},     {"cork", Palette::cork},
+    {"mapSea", Palette::mapSea},             {"posterRed", Palette::posterRed},
+    {"posterBlue", Palette::posterBlue},     {"posterGold", Palette::posterGold},
+    {"bannerRed", Palette::bannerRed},       {"flaskGreen", Palette::flaskGreen},
+    {"flaskBlue", Palette::flaskBlue},       {"flaskRed", Palette::flaskRed},
+    {"gold", Palette::gold},                 {"ink", Palette::ink}};
+
 // One shared material per colour, so everything painted alike is drawn together.
 const MaterialMap& Materials(const ArtKit& kit) {
     static const MaterialMap materials = [&kit] {
@@ -34,8 +57,12 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("floorWood", Palette::floorWood);
         paint("floorTile", Palette::floorTile);
         paint("floorCorridor", Palette::floorCorridor);
-        paint("ceiling", Palette::ceiling);
-        paint("window", Palette::window);
+        // Faces turned down get only the light the floor gives back: the ceiling is painted
+        // up to read pale, and the lamps up to read lit, whatever the sun does.
+        paint("ceiling", Lit(Palette::ceiling, CeilingGain));
+        paint("lamp", Lit(Palette::lamp, LampGain));
+        paint("window", Lit(Palette::window, WindowGain));
+        for (const auto& [name, color] : Decor) paint(name, color);
         paint("doorWood", Palette::doorWood);
         paint("woodLight", Palette::woodLight);
         paint("woodDark", Palette::woodDark);

@@ -1,0 +1,57 @@
+// The photo tour (`quillmoor --tour DIR`) in the real window: it saves every named view and
+// exits 0, and indoors no view shows the sky above the walls.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "game/autoplay/PhotoTour.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+#include "support/WindowShot.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+test::Picture Load(const std::filesystem::path& file) {
+    test::Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (data) {
+        picture.rgba.assign(data, data + size_t(picture.width) * picture.height * 4);
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+// The sky's blue, from the horizon's upper half to the top: far bluer than it is red. The
+// school's blue-grey walls and its bright windows stay well short of that.
+bool IsSky(const engine::Vec3& c) { return c.b > 0.6f && c.b - c.r > 0.15f; }
+
+TEST(PhotoTourRenderTest, SavesEveryViewAndShowsNoSkyIndoors) {
+    test::TempDir dir;
+    const std::filesystem::path shots = dir.path() / "tour";
+    const std::string log = (dir.path() / "stderr.txt").string();
+    test::ChildProcess program(QM_PROGRAM, {"--tour", shots.string()}, {{"SDL_AUDIODRIVER", "dummy"}},
+                               {}, log);
+    const int status = program.Wait(240s);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    for (const game::PhotoTour::View& view : game::PhotoTour::Views()) {
+        SCOPED_TRACE(view.name);
+        const test::Picture shot = Load(shots / (view.name + ".png"));
+        ASSERT_EQ(shot.width, 1280);
+        ASSERT_EQ(shot.height, 720);
+        if (!view.indoor) continue;
+        const int topFifth = shot.height / 5;
+        const int sky = shot.Count(0, 0, shot.width, topFifth, IsSky);
+        EXPECT_LT(sky, shot.width * topFifth / 50) << "sky pixels in the top fifth";
+    }
+}
+
+}  // namespace
