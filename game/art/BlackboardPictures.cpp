@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
-#include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "game/art/Lettering.h"
 #include "game/art/Palette.h"
 #include "game/art/Picture.h"
 
@@ -44,7 +43,7 @@ public:
     Chalk(Picture& picture, engine::Font* font)
         : picture_(picture),
           squeeze_(static_cast<float>(picture.width()) / BoardWidth),
-          font_(font) {}
+          lettering_(font) {}
 
     void Line(const Vec2& a, const Vec2& b, float width) {
         const Vec2 margin(width);
@@ -78,24 +77,12 @@ public:
     }
     // One line of writing whose baseline starts at `pen`, `size` pixels to the em.
     void Write(const std::string& text, Vec2 pen, float size) {
-        if (!font_) return;
-        const float scale = size / engine::Font::BakePixels;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const char32_t c = static_cast<unsigned char>(text[i]);
-            const engine::Font::Glyph& glyph = font_->GetGlyph(c);
-            WriteGlyph(glyph, pen, size, scale);
-            pen.x += glyph.advance * size;
-            if (i + 1 < text.size()) {
-                pen.x += font_->Kerning(c, static_cast<unsigned char>(text[i + 1])) * size;
-            }
-        }
+        lettering_.Write(text, pen, size,
+                         [this](const Vec2& low, const Vec2& high, const auto& distance) {
+                             Stroke(low, high, distance);
+                         });
     }
-    float Measure(const std::string& text, float size) {
-        if (!font_) return 0.0f;
-        float width = 0.0f;
-        for (const char c : text) width += font_->GetGlyph(static_cast<unsigned char>(c)).advance;
-        return width * size;
-    }
+    float Measure(const std::string& text, float size) const { return lettering_.Measure(text, size); }
 
 private:
     template <typename Distance>
@@ -108,48 +95,10 @@ private:
                       Color(Palette::chalk.r, Palette::chalk.g, Palette::chalk.b, 0.92f));
     }
 
-    void WriteGlyph(const engine::Font::Glyph& glyph, const Vec2& pen, float size, float scale) {
-        if (glyph.size.x <= 0.0f || glyph.size.y <= 0.0f) return;
-        // The glyph's box in picture pixels (y up); the atlas runs y down.
-        const Vec2 topLeft{pen.x + glyph.offset.x * size, pen.y - glyph.offset.y * size};
-        const Vec2 extent = glyph.size * size;
-        const Vec2 low{topLeft.x, topLeft.y - extent.y};
-        const Vec2 high{topLeft.x + extent.x, topLeft.y};
-        const int atlas = font_->atlasSize();
-        const auto& texels = font_->atlas();
-        Stroke(low, high, [&](const Vec2& p) {
-            const Vec2 f{(p.x - low.x) / extent.x, (high.y - p.y) / extent.y};
-            const Vec2 uv = glyph.uvMin + (glyph.uvMax - glyph.uvMin) * glm::clamp(f, 0.0f, 1.0f);
-            const int x = std::clamp(static_cast<int>(uv.x * atlas), 0, atlas - 1);
-            const int y = std::clamp(static_cast<int>(uv.y * atlas), 0, atlas - 1);
-            const float value = texels[static_cast<size_t>(y) * atlas + x];
-            // Atlas distance units to atlas texels, then to picture pixels.
-            const float outside = (engine::Font::EdgeValue - value) * engine::Font::Padding /
-                                  float(engine::Font::EdgeValue);
-            return outside * scale;
-        });
-    }
-
     Picture& picture_;
     float squeeze_;
-    engine::Font* font_;
+    Lettering lettering_;
 };
-
-// The writings are printable ASCII, which the font bakes when it loads, so the pictures
-// painted at the same time share one and only read it. It is let go once no picture is being
-// painted: the boards are made at start-up and never again.
-std::shared_ptr<engine::Font> BoardFont() {
-    static std::mutex guard;
-    static std::weak_ptr<engine::Font> shared;
-    const std::lock_guard lock(guard);
-    if (auto font = shared.lock()) return font;
-    std::string error;
-    std::shared_ptr<engine::Font> font =
-        engine::Font::Load(engine::Font::DefaultFontFile(), error);
-    if (!font) engine::Log::Warning("Blackboard writing has no font: " + error);
-    shared = font;
-    return font;
-}
 
 // Faint wipes of old chalk, so the board does not look freshly painted.
 void PaintBoard(Picture& picture) {
@@ -241,7 +190,7 @@ void DrawDoodle(Chalk& chalk, int variant, const Vec2& at) {
 
 // In bands: the whole board in floats would be 8 MB a picture.
 std::vector<engine::Color32> PaintPixels(int teacher, int variant) {
-    const std::shared_ptr<engine::Font> font = BoardFont();
+    const std::shared_ptr<engine::Font> font = Lettering::SharedFont();
     const std::string writing = BlackboardPictures::Writing(teacher, variant);
     return Picture::PaintInBands(
         BlackboardPictures::width, BlackboardPictures::height, [&](Picture& picture) {
@@ -282,7 +231,7 @@ std::shared_ptr<engine::Texture2D> BlackboardPictures::Make(int teacher, int var
 
 std::vector<std::shared_ptr<engine::Material>> BlackboardPictures::Materials(int teacher) {
     // Held for the set, so its pictures load the font once.
-    const std::shared_ptr<engine::Font> font = BoardFont();
+    const std::shared_ptr<engine::Font> font = Lettering::SharedFont();
     std::vector<std::shared_ptr<engine::Material>> made;
     for (int variant = 0; variant < perTeacher; ++variant) {
         made.push_back(std::make_shared<engine::Material>(Name(teacher, variant), Color{1.0f},

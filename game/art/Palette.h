@@ -46,7 +46,6 @@ public:
     static constexpr engine::Color posterRed = HexColor(0xD9674E);
     static constexpr engine::Color posterBlue = HexColor(0x4F7FB8);
     static constexpr engine::Color posterGold = HexColor(0xE8B64A);
-    static constexpr engine::Color bannerRed = HexColor(0xA8443A);
     static constexpr engine::Color flaskGreen = HexColor(0x7CC59A, 0.7f);
     static constexpr engine::Color flaskBlue = HexColor(0x7FA8E0, 0.7f);
     static constexpr engine::Color flaskRed = HexColor(0xE58A7A, 0.7f);

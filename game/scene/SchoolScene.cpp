@@ -9,6 +9,7 @@
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
+#include "game/art/SignPictures.h"
 #include "game/scene/ComponentTypes.h"
 #include "game/scene/ContentLoader.h"
 #include "game/scene/TemplateLibrary.h"
@@ -38,7 +39,7 @@ const std::pair<const char*, engine::Color> Decor[] = {
     {"lockerDark", Palette::lockerDark},     {"cork", Palette::cork},
     {"mapSea", Palette::mapSea},             {"posterRed", Palette::posterRed},
     {"posterBlue", Palette::posterBlue},     {"posterGold", Palette::posterGold},
-    {"bannerRed", Palette::bannerRed},       {"flaskGreen", Palette::flaskGreen},
+    {"flaskGreen", Palette::flaskGreen},
     {"flaskBlue", Palette::flaskBlue},       {"flaskRed", Palette::flaskRed},
     {"gold", Palette::gold},                 {"ink", Palette::ink}};
 
@@ -74,6 +75,7 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("plant", Palette::plant);
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
+        for (const auto& sign : SignPictures::Materials()) made.emplace(sign->name, sign);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
         // Wiped chalk shows the plain board behind.
         for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {
