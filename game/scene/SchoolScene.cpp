@@ -8,6 +8,7 @@
 
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
+#include "game/art/FloorPictures.h"
 #include "game/art/Palette.h"
 #include "game/art/SignPictures.h"
 #include "game/scene/ComponentTypes.h"
@@ -55,9 +56,6 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("wallSage", Palette::wallSage);
         paint("wallSky", Palette::wallSky);
         paint("skirting", Palette::skirting);
-        paint("floorWood", Palette::floorWood);
-        paint("floorTile", Palette::floorTile);
-        paint("floorCorridor", Palette::floorCorridor);
         // Faces turned down get only the light the floor gives back: the ceiling is painted
         // up to read pale, and the lamps up to read lit, whatever the sun does.
         paint("ceiling", Lit(Palette::ceiling, CeilingGain));
@@ -76,6 +74,7 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         for (const auto& sign : SignPictures::Materials()) made.emplace(sign->name, sign);
+        for (const auto& floor : FloorPictures::Materials()) made.emplace(floor->name, floor);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
         // Wiped chalk shows the plain board behind.
         for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {
