@@ -20,6 +20,10 @@ struct MeshSet {
     SharedMesh chair;
     SharedMesh desk;
     SharedMesh teacherDesk;
+    // The floors, coloured in their vertices (FloorMeshes): a room's, the cafeteria's, the corridor's.
+    SharedMesh floorPlanks;
+    SharedMesh floorTiles;
+    SharedMesh floorLino;
 
     static MeshSet Make();
 };

@@ -8,7 +8,6 @@
 
 #include "engine/ui/Sprites.h"
 #include "game/art/ArtKit.h"
-#include "game/art/FloorPictures.h"
 #include "game/art/Palette.h"
 #include "game/art/SignPictures.h"
 #include "game/scene/ComponentTypes.h"
@@ -56,6 +55,8 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("wallSage", Palette::wallSage);
         paint("wallSky", Palette::wallSky);
         paint("skirting", Palette::skirting);
+        // For meshes whose colours are their own (the floors).
+        paint("painted", engine::Color{1.0f});
         // Faces turned down get only the light the floor gives back: the ceiling is painted
         // up to read pale, and the lamps up to read lit, whatever the sun does.
         paint("ceiling", Lit(Palette::ceiling, CeilingGain));
@@ -74,7 +75,6 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("glow", Palette::glow);
         for (const auto& face : kit.faces().all()) made.emplace(face->name, face);
         for (const auto& sign : SignPictures::Materials()) made.emplace(sign->name, sign);
-        for (const auto& floor : FloorPictures::Materials()) made.emplace(floor->name, floor);
         for (const auto& clothing : kit.clothes()) made.emplace(clothing->name, clothing);
         // Wiped chalk shows the plain board behind.
         for (const int teacher : {ArtKit::femaleTeacherIndex, ArtKit::maleTeacherIndex}) {
@@ -152,7 +152,8 @@ ContentAssets SchoolScene::Assets() {
     const std::map<std::string, Mesh, std::less<>> meshes{
         {"box", m.box},           {"roundedBox", m.roundedBox}, {"cylinder", m.cylinder},
         {"sphere", m.sphere},     {"capsule", m.capsule},       {"quad", m.quad},
-        {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk}};
+        {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk},
+        {"floorPlanks", m.floorPlanks}, {"floorTiles", m.floorTiles}, {"floorLino", m.floorLino}};
     ContentAssets assets;
     assets.mesh = [meshes](std::string_view name) { return Lookup(meshes, name); };
     assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };

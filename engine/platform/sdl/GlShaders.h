@@ -78,11 +78,9 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 shaded = vLight;
-    // Faces turned from the sun (ceilings, walls in shade) have no share to lose, and skip the
-    // map: whole blocks of their pixels branch past it together. The depth map compares with
-    // linear filtering: one tap blends four texels, a soft edge.
-    if (vSun.r + vSun.g + vSun.b > 0.0) shaded.rgb += vSun.rgb * texture(uShadowMap, vShadow);
+    // The depth map compares with linear filtering: one tap blends four texels, a soft edge.
+    float lit = texture(uShadowMap, vShadow);
+    vec4 shaded = vec4(vLight.rgb + vSun.rgb * lit, vLight.a);
 #ifdef TEXTURED
     shaded *= texture(uTexture, vUv);
 #endif
