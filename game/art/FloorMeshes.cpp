@@ -127,17 +127,4 @@ std::shared_ptr<engine::Mesh> FloorMeshes::Tiles(Vec2 metres) {
     return floor.Finish("Floor Tiles", Scaled(Palette::paper, 0.9f));
 }
 
-// Lino laid in metre squares of two tones.
-std::shared_ptr<engine::Mesh> FloorMeshes::Lino(Vec2 metres) {
-    FloorBuilder floor(metres);
-    for (int i = 0; i < metres.x; ++i) {
-        for (int j = 0; j < metres.y; ++j) {
-            const bool odd = (i + j) % 2 != 0;
-            floor.Piece({float(i), float(j)}, {float(i + 1), float(j + 1)},
-                        Scaled(Palette::floorCorridor, (odd ? 0.94f : 1.0f) * (0.98f + 0.04f * Hash(i, j))));
-        }
-    }
-    return floor.Finish("Floor Lino", Scaled(Palette::floorCorridor, 0.8f));
-}
-
 }  // namespace game

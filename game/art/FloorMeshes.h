@@ -1,7 +1,6 @@
 #pragma once
-// FloorMeshes: the school's floors as meshes whose colours are their own: wooden planks for
-// the classrooms and the exam hall, square tiles for the cafeteria, lino in large squares for
-// the corridor. Each piece is a quad with its tone in its vertex colours, darker towards the
+// FloorMeshes: the rooms' floors as meshes whose colours are their own: wooden planks for
+// the classrooms and the exam hall, square tiles for the cafeteria. Each piece is a quad with its tone in its vertex colours, darker towards the
 // floor's edges where it meets the walls (ambient occlusion baked in), over a dark base that
 // shows in the seams: no texture, so a floor costs a pixel no more than plain paint.
 //
@@ -16,10 +15,9 @@ namespace game {
 
 class FloorMeshes {
 public:
-    // For a room's 12 by 14 floor, and the corridor's 60 by 13.
+    // For a room's 12 by 14 floor.
     static std::shared_ptr<engine::Mesh> Planks(engine::Vec2 metres = {12.0f, 14.0f});
     static std::shared_ptr<engine::Mesh> Tiles(engine::Vec2 metres = {12.0f, 14.0f});
-    static std::shared_ptr<engine::Mesh> Lino(engine::Vec2 metres = {60.0f, 13.0f});
 };
 
 }  // namespace game

@@ -20,10 +20,9 @@ struct MeshSet {
     SharedMesh chair;
     SharedMesh desk;
     SharedMesh teacherDesk;
-    // The floors, coloured in their vertices (FloorMeshes): a room's, the cafeteria's, the corridor's.
+    // The rooms' floors, coloured in their vertices (FloorMeshes): planks, and the cafeteria's tiles.
     SharedMesh floorPlanks;
     SharedMesh floorTiles;
-    SharedMesh floorLino;
 
     static MeshSet Make();
 };

@@ -59,6 +59,8 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("painted", engine::Color{1.0f});
         // Faces turned down get only the light the floor gives back: the ceiling is painted
         // up to read pale, and the lamps up to read lit, whatever the sun does.
+        // The corridor's long floor stays plain: a patterned one cost its view a tenth.
+        paint("floorCorridor", Palette::floorCorridor);
         paint("ceiling", Lit(Palette::ceiling, CeilingGain));
         paint("lamp", Lit(Palette::lamp, LampGain));
         paint("window", Lit(Palette::window, WindowGain));
@@ -153,7 +155,7 @@ ContentAssets SchoolScene::Assets() {
         {"box", m.box},           {"roundedBox", m.roundedBox}, {"cylinder", m.cylinder},
         {"sphere", m.sphere},     {"capsule", m.capsule},       {"quad", m.quad},
         {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk},
-        {"floorPlanks", m.floorPlanks}, {"floorTiles", m.floorTiles}, {"floorLino", m.floorLino}};
+        {"floorPlanks", m.floorPlanks}, {"floorTiles", m.floorTiles}};
     ContentAssets assets;
     assets.mesh = [meshes](std::string_view name) { return Lookup(meshes, name); };
     assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };
