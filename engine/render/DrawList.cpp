@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipVolume.h"
+#include "engine/render/CullZone.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -111,12 +112,17 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
     const Transform& eye = camera.transform();
     const Vec3 right = eye.right();
     const Vec3 up = eye.up();
+    CullZone::Hidden(cameraPosition, inView, hiddenZones_);
     stack_.assign(scene.roots().rbegin(), scene.roots().rend());
     while (!stack_.empty()) {
         const Transform* node = stack_.back();
         stack_.pop_back();
         const GameObject& object = node->gameObject();
         if (!object.activeInHierarchy()) continue;
+        if (const CullZone* zone = HiddenZoneOn(object)) {
+            PushKept(*node, *zone);
+            continue;
+        }
         for (const auto& component : object.components()) {
             if (!component->isActiveAndEnabled()) continue;
             if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
@@ -127,6 +133,22 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
         }
         const auto& children = node->children();
         stack_.insert(stack_.end(), children.rbegin(), children.rend());
+    }
+}
+
+const CullZone* DrawList::HiddenZoneOn(const GameObject& object) const {
+    for (const CullZone* zone : hiddenZones_) {
+        if (&zone->gameObject() == &object) return zone;
+    }
+    return nullptr;
+}
+
+// A hidden zone's object draws nothing; of its children, only those it keeps are walked.
+void DrawList::PushKept(const Transform& node, const CullZone& zone) {
+    ++culled;
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (zone.Keeps((*child)->gameObject().name)) stack_.push_back(*child);
     }
 }
 

@@ -8,7 +8,8 @@
 // software rasteriser rejects hidden pixels by depth before shading them; see-through ones (a
 // material colour with alpha below 1, or a material marked transparent) are drawn after them,
 // far to near. Renderers that do not cast shadows, or lie outside the box the sun's depth map
-// covers, get batches of their own, marked so that map leaves them out. Particles become
+// covers, get batches of their own, marked so that map leaves them out. A CullZone the camera
+// cannot see into is left out with its children (but those it keeps). Particles become
 // camera-facing quads.
 // The lists keep their storage from frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
@@ -21,6 +22,8 @@ namespace engine {
 
 class Camera;
 class ClipVolume;
+class CullZone;
+class GameObject;
 class Mesh;
 class Scene;
 class Texture2D;
@@ -116,6 +119,8 @@ private:
 
     void FrameShadowMap();
     void Collect(const Scene& scene, const Camera& camera);
+    const CullZone* HiddenZoneOn(const GameObject& object) const;
+    void PushKept(const Transform& node, const CullZone& zone);
     void AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
                      const ClipVolume& inSunBox);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
@@ -128,6 +133,7 @@ private:
     std::vector<Item> opaqueItems_;
     std::vector<Item> transparentItems_;
     std::vector<const Transform*> stack_;
+    std::vector<const CullZone*> hiddenZones_;
     // Every casting renderer's pose, this frame's in the order met and last frame's by renderer.
     std::vector<Track> tracks_, lastTracks_;
     // What the still casters' map holds, in order, and the sun's square it was drawn in.

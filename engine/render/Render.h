@@ -17,6 +17,7 @@
 // clockwise seen from the front. Main thread only.
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CullZone.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"

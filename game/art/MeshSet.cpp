@@ -1,5 +1,6 @@
 #include "game/art/MeshSet.h"
 
+#include "game/art/FloorMeshes.h"
 #include "game/art/Furniture.h"
 #include "game/art/Shapes.h"
 #include "game/art/StudentProps.h"
@@ -9,6 +10,8 @@ namespace game {
 MeshSet MeshSet::Make() {
     MeshSet set;
     set.box = Shapes::Box(engine::Vec3{1.0f}).ToMesh("Box");
+    set.floorPlanks = FloorMeshes::Planks();
+    set.floorTiles = FloorMeshes::Tiles();
     set.roundedBox = Shapes::RoundedBox(engine::Vec3{1.0f}, 0.1f, 2).ToMesh("Rounded Box");
     set.cylinder = Shapes::Cylinder(0.5f, 1.0f, 12).ToMesh("Cylinder");
     set.sphere = Shapes::Sphere(0.5f, 12, 8).ToMesh("Sphere");

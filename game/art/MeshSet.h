@@ -22,6 +22,9 @@ struct MeshSet {
     SharedMesh teacherDesk;
     SharedMesh schoolBag;   // StudentProps.h
     SharedMesh handBubble;
+    // The rooms' floors, coloured in their vertices (FloorMeshes): planks, and the cafeteria's tiles.
+    SharedMesh floorPlanks;
+    SharedMesh floorTiles;
 
     static MeshSet Make();
 };

@@ -27,7 +27,28 @@ public:
     static constexpr engine::Color floorTile = HexColor(0xE6D3B3);
     static constexpr engine::Color floorCorridor = HexColor(0xD9B98F);
     static constexpr engine::Color ceiling = HexColor(0xFBF4E6);
-    static constexpr engine::Color window = HexColor(0xA9D4E8);
+    // Daylight through the glass: pale and bright, not the sky's blue.
+    static constexpr engine::Color window = HexColor(0xEEF3EC);
+    static constexpr engine::Color windowFrame = HexColor(0xF4EEE2);
+    // The lower, harder-wearing half of each wall: the same hue, deeper.
+    static constexpr engine::Color wallCreamLow = HexColor(0xC99A6E);
+    static constexpr engine::Color wallPeachLow = HexColor(0xC8875E);
+    static constexpr engine::Color wallSageLow = HexColor(0x8FA47A);
+    static constexpr engine::Color wallSkyLow = HexColor(0x7E9FB0);
+    static constexpr engine::Color lamp = HexColor(0xFFF7E2);
+    // The sun's patch through a window, laid over the floor.
+    static constexpr engine::Color sunlight = HexColor(0xFFE9B0, 0.32f);
+    static constexpr engine::Color terracotta = HexColor(0xC0673F);
+    static constexpr engine::Color locker = HexColor(0x6F8FA6);
+    static constexpr engine::Color lockerDark = HexColor(0x5D7C93);
+    static constexpr engine::Color cork = HexColor(0xB98B5E);
+    static constexpr engine::Color mapSea = HexColor(0x7FB0C4);
+    static constexpr engine::Color posterRed = HexColor(0xD9674E);
+    static constexpr engine::Color posterBlue = HexColor(0x4F7FB8);
+    static constexpr engine::Color posterGold = HexColor(0xE8B64A);
+    static constexpr engine::Color flaskGreen = HexColor(0x7CC59A, 0.7f);
+    static constexpr engine::Color flaskBlue = HexColor(0x7FA8E0, 0.7f);
+    static constexpr engine::Color flaskRed = HexColor(0xE58A7A, 0.7f);
     static constexpr engine::Color doorWood = HexColor(0xA0673D);
     // Furniture.
     static constexpr engine::Color woodLight = HexColor(0xD9A86C);

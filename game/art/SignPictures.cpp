@@ -19,7 +19,7 @@ struct Sign {
 
 constexpr Sign Signs[] = {
     {"Classroom 1", 512}, {"Classroom 2", 512},      {"Classroom 3", 512},
-    {"Cafeteria", 512},   {"Examination Hall", 512},
+    {"Cafeteria", 512},   {"Examination Hall", 512}, {"Silence: exam in progress", 1024},
 };
 constexpr int Height = 128;
 

@@ -72,7 +72,7 @@ PhotoTour::~PhotoTour() = default;
 
 const std::vector<PhotoTour::View>& PhotoTour::Views() {
     static const std::vector<View> views = [] {
-        std::vector<View> made{{"pick"}, {"menu"}, {"shop"},
+        std::vector<View> made{{"pick", false}, {"menu", false}, {"shop", false},
                                {"corridor-start"}, {"corridor-far"}};
         for (const char* room :
              {"classroom1", "classroom2", "classroom3", "science", "cafeteria", "exam"}) {

@@ -31,6 +31,7 @@ public:
     // A view's name and where the tour has it.
     struct View {
         std::string name;
+        bool indoor = true;  // the render tests look for sky in these
     };
 
     PhotoTour(engine::Scene& scene, std::filesystem::path folder);

@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CullZone.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -215,6 +216,14 @@ void LightFields(FieldTable<engine::Light>& table) {
     table.Add("intensity", &engine::Light::intensity);
 }
 
+void CullZoneFields(FieldTable<engine::CullZone>& table) {
+    table.Add("center", &engine::CullZone::center);
+    table.Add("size", &engine::CullZone::size);
+    table.Add("openingCenter", &engine::CullZone::openingCenter);
+    table.Add("openingSize", &engine::CullZone::openingSize);
+    table.Add("keep", &engine::CullZone::keep);
+}
+
 void ParticleSystemFields(FieldTable<ParticleSystem>& table) {
     table.Add("duration", &ParticleSystem::duration);
     table.Add("looping", &ParticleSystem::looping);
@@ -265,6 +274,7 @@ void EngineComponents::AddTo(ComponentTypes& types) {
     types.Add<engine::CharacterController>("CharacterController", &CharacterControllerFields);
     types.Add<engine::Camera>("Camera", &CameraFields);
     types.Add<engine::Light>("Light", &LightFields);
+    types.Add<engine::CullZone>("CullZone", &CullZoneFields);
     types.Add<ParticleSystem>("ParticleSystem", &ParticleSystemFields);
     types.Add<engine::AudioSource>("AudioSource", &AudioSourceFields);
     types.Add<engine::Animator>("Animator", &AnimatorFields);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,28 @@ using engine::Material;
 using MaterialMap = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
 using ClipMap = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
+// The floor gives back a warm light; the ceiling takes out that warmth, channel by channel.
+constexpr engine::Vec3 CeilingGain{2.75f, 3.05f, 3.2f};
+constexpr engine::Vec3 LampGain{3.6f, 4.0f, 4.3f};
+constexpr engine::Vec3 WindowGain{1.25f, 1.25f, 1.25f};
+
+engine::Color Lit(const engine::Color& color, const engine::Vec3& gain) {
+    return {color.r * gain.x, color.g * gain.y, color.b * gain.z, color.a};
+}
+
+// The rooms' trims and props, by the names the content paints them with.
+const std::pair<const char*, engine::Color> Decor[] = {
+    {"windowFrame", Palette::windowFrame}, {"wallCreamLow", Palette::wallCreamLow},
+    {"wallPeachLow", Palette::wallPeachLow}, {"wallSageLow", Palette::wallSageLow},
+    {"wallSkyLow", Palette::wallSkyLow},     {"sunlight", Palette::sunlight},
+    {"terracotta", Palette::terracotta},     {"locker", Palette::locker},
+    {"lockerDark", Palette::lockerDark},     {"cork", Palette::cork},
+    {"mapSea", Palette::mapSea},             {"posterRed", Palette::posterRed},
+    {"posterBlue", Palette::posterBlue},     {"posterGold", Palette::posterGold},
+    {"flaskGreen", Palette::flaskGreen},
+    {"flaskBlue", Palette::flaskBlue},       {"flaskRed", Palette::flaskRed},
+    {"gold", Palette::gold},                 {"ink", Palette::ink}};
+
 // One shared material per colour, so everything painted alike is drawn together.
 const MaterialMap& Materials(const ArtKit& kit) {
     static const MaterialMap materials = [&kit] {
@@ -34,11 +57,16 @@ const MaterialMap& Materials(const ArtKit& kit) {
         paint("wallSage", Palette::wallSage);
         paint("wallSky", Palette::wallSky);
         paint("skirting", Palette::skirting);
-        paint("floorWood", Palette::floorWood);
-        paint("floorTile", Palette::floorTile);
+        // For meshes whose colours are their own (the floors).
+        paint("painted", engine::Color{1.0f});
+        // Faces turned down get only the light the floor gives back: the ceiling is painted
+        // up to read pale, and the lamps up to read lit, whatever the sun does.
+        // The corridor's long floor stays plain: a patterned one cost its view a tenth.
         paint("floorCorridor", Palette::floorCorridor);
-        paint("ceiling", Palette::ceiling);
-        paint("window", Palette::window);
+        paint("ceiling", Lit(Palette::ceiling, CeilingGain));
+        paint("lamp", Lit(Palette::lamp, LampGain));
+        paint("window", Lit(Palette::window, WindowGain));
+        for (const auto& [name, color] : Decor) paint(name, color);
         paint("doorWood", Palette::doorWood);
         paint("woodLight", Palette::woodLight);
         paint("woodDark", Palette::woodDark);
@@ -134,7 +162,8 @@ ContentAssets SchoolScene::Assets() {
         {"box", m.box},           {"roundedBox", m.roundedBox}, {"cylinder", m.cylinder},
         {"sphere", m.sphere},     {"capsule", m.capsule},       {"quad", m.quad},
         {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk},
-        {"schoolBag", m.schoolBag}, {"handBubble", m.handBubble}};
+        {"schoolBag", m.schoolBag}, {"handBubble", m.handBubble},
+        {"floorPlanks", m.floorPlanks}, {"floorTiles", m.floorTiles}};
     ContentAssets assets;
     assets.mesh = [meshes](std::string_view name) { return Lookup(meshes, name); };
     assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CullZone.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/SceneTest.h"
 
@@ -206,6 +209,60 @@ TEST_F(StillShadowTest, AMovingCasterStaysOutOfTheStillMapUntilItRests) {
     Settle();
     EXPECT_TRUE(StillAt(4.0f));
     EXPECT_NE(list.stillShadowRevision, withoutDesk);
+}
+
+}  // namespace
+
+namespace {
+
+// A room ahead of the camera, its doorway in its near wall at z = 10: its desk is drawn only
+// when the camera can see into the room, its outer wall (kept) whenever it is in view.
+class CullZoneTest : public DrawListTest {
+protected:
+    void SetUp() override {
+        DrawListTest::SetUp();
+        engine::GameObject& room = scene.CreateObject("Room");
+        room.transform().localPosition = {0, 0, 15};
+        zone = &room.AddComponent<engine::CullZone>();
+        zone->size = {10, 4, 10};
+        zone->openingCenter = {0, 0, -5};
+        zone->openingSize = {2, 2.5f, 0.4f};
+        zone->keep = {"Shell"};
+        const auto add = [&](const char* name, const Vec3& at) {
+            auto& object = scene.CreateObject(name, &room.transform());
+            object.transform().localPosition = at;
+            object.AddComponent<engine::MeshRenderer>(Triangle(name), std::vector{material});
+        };
+        add("Shell", {-7, 0, -5});
+        add("Desk", {-4, 0, 0});
+    }
+
+    // The names of the meshes drawn with the camera at `eye` looking along `forward`.
+    std::vector<std::string> Drawn(const Vec3& eye, const Vec3& forward) {
+        camera->transform().localPosition = eye;
+        camera->transform().localRotation = engine::math::LookRotation(forward);
+        std::vector<std::string> names;
+        for (const auto& batch : Build().opaque) names.push_back(batch.mesh->name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    engine::CullZone* zone = nullptr;
+};
+
+TEST_F(CullZoneTest, ARoomIsDrawnFromInsideOrThroughItsDoorwayOnly) {
+    using Names = std::vector<std::string>;
+    // Inside, looking back at the door.
+    EXPECT_EQ(Drawn({-2, 1, 19}, {0, 0, -1}), (Names{"Desk", "Shell"}));
+    // Outside, the doorway in view.
+    EXPECT_EQ(Drawn({0, 1, 0}, {0, 0, 1}), (Names{"Desk", "Shell"}));
+    // Outside, only the wall beside the doorway in view: the desk sits behind it.
+    EXPECT_EQ(Drawn({-8, 1, 6}, {0, 0, 1}), (Names{"Shell"}));
+
+    // From inside another zone, the room is not seen through its doorway.
+    engine::GameObject& other = scene.CreateObject("Other");
+    other.AddComponent<engine::CullZone>().size = {10, 4, 4};
+    EXPECT_EQ(Drawn({0, 1, 0}, {0, 0, 1}), (Names{"Shell"}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The photo tour (`quillmoor --tour DIR`) in the real window: it saves every named view, each a
-// whole picture of the window, and exits 0.
+// whole picture of the window, and exits 0, and indoors no view shows the sky above the walls.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -29,7 +29,11 @@ test::Picture Load(const std::filesystem::path& file) {
     return picture;
 }
 
-TEST(PhotoTourRenderTest, SavesEveryNamedViewWhole) {
+// The sky's blue, from the horizon's upper half to the top: far bluer than it is red. The
+// school's blue-grey walls and its bright windows stay well short of that.
+bool IsSky(const engine::Vec3& c) { return c.b > 0.6f && c.b - c.r > 0.15f; }
+
+TEST(PhotoTourRenderTest, SavesEveryViewWholeAndShowsNoSkyIndoors) {
     test::TempDir dir;
     const std::filesystem::path shots = dir.path() / "tour";
     const std::string log = (dir.path() / "stderr.txt").string();
@@ -50,6 +54,10 @@ TEST(PhotoTourRenderTest, SavesEveryNamedViewWhole) {
             varied = !std::equal(shot.rgba.begin(), shot.rgba.begin() + 4, shot.rgba.begin() + at);
         }
         EXPECT_TRUE(varied);
+        if (!view.indoor) continue;
+        const int topFifth = shot.height / 5;
+        const int sky = shot.Count(0, 0, shot.width, topFifth, IsSky);
+        EXPECT_LT(sky, shot.width * topFifth / 50) << "sky pixels in the top fifth";
     }
 }
 
