@@ -17,8 +17,14 @@
 
 namespace engine {
 
-std::tuple<const Mesh*, int, const Texture2D*, bool, bool> DrawList::BatchKey(const Item& item) {
-    return {item.mesh, item.subMesh, item.texture, item.castsShadows, item.stillCaster};
+DrawList::Key DrawList::BatchKey(const Item& item) {
+    return {item.mesh,         item.subMesh,        item.texture,
+            item.castsShadows, item.stillCaster,    item.receivesShadows};
+}
+
+DrawList::Key DrawList::BatchKey(const Batch& batch) {
+    return {batch.mesh,         batch.subMesh,        batch.texture,
+            batch.castsShadows, batch.stillCaster,    batch.receivesShadows};
 }
 
 namespace {
@@ -162,9 +168,9 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inVie
     const Mesh* mesh = renderer.mesh.get();
     const auto& slots = renderer.sharedMaterials();
     if (!mesh || mesh->indices().empty() || slots.empty()) return;
-    const Pose pose{&renderer, mesh->id(), mesh->revision(), model};
     // Tracked whether seen or not, so what turns into view has its history.
-    const int stillFrames = renderer.castShadows ? TrackPose(pose) : 0;
+    const Pose seen{&renderer, mesh->id(), mesh->bounds(), model};
+    const Track track = renderer.castShadows ? TrackPose(seen) : Track{seen, 0};
     const Bounds& bounds = mesh->bounds();
     const Vec3 center = Vec3(model * Vec4(bounds.center, 1.0f));
     const float radius = glm::length(bounds.extents) * math::LargestScale(model);
@@ -180,18 +186,30 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inVie
         if (!material) continue;
         std::vector<Item>& items = IsSeeThrough(*material) ? transparentItems_ : opaqueItems_;
         items.push_back({mesh, i, material->mainTexture.get(), model, material->color, depth, casts,
-                         static_cast<int>(items.size()), pose, stillFrames});
+                         renderer.receiveShadows, static_cast<int>(items.size()), track.pose,
+                         track.stillFrames});
     }
 }
 
-int DrawList::TrackPose(const Pose& pose) {
+bool DrawList::Pose::operator==(const Pose& other) const {
+    const auto near = [](const Vec3& a, const Vec3& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(ShapeTolerance)));
+    };
+    return renderer == other.renderer && mesh == other.mesh && model == other.model &&
+           near(shape.center, other.shape.center) && near(shape.extents, other.shape.extents);
+}
+
+DrawList::Track DrawList::TrackPose(const Pose& pose) {
     const auto last = std::lower_bound(
         lastTracks_.begin(), lastTracks_.end(), pose,
         [](const Track& track, const Pose& p) { return ByRenderer(track.pose, p); });
-    const bool kept = last != lastTracks_.end() && last->pose == pose;
-    const int stillFrames = kept ? std::min(last->stillFrames + 1, StillFrames) : 0;
-    tracks_.push_back({pose, stillFrames});
-    return stillFrames;
+    // Measured from where the stillness began, so a slow drift ends it once it adds up.
+    if (last != lastTracks_.end() && last->pose == pose) {
+        tracks_.push_back({last->pose, std::min(last->stillFrames + 1, StillFrames)});
+    } else {
+        tracks_.push_back({pose, 0});
+    }
+    return tracks_.back();
 }
 
 void DrawList::MarkStillCasters() {
@@ -238,11 +256,10 @@ void DrawList::AddParticles(const ParticleSystem& system, const Vec3& right, con
 void DrawList::Group(const std::vector<Item>& items, std::vector<Batch>& batches) {
     for (const Item& item : items) {
         const Batch* last = batches.empty() ? nullptr : &batches.back();
-        if (!last || BatchKey(item) != std::make_tuple(last->mesh, last->subMesh, last->texture,
-                                                       last->castsShadows, last->stillCaster)) {
+        if (!last || BatchKey(item) != BatchKey(*last)) {
             batches.push_back({item.mesh, item.subMesh, item.texture,
                                static_cast<int>(instances.size()), 0, item.castsShadows,
-                               item.stillCaster, item.depth});
+                               item.receivesShadows, item.stillCaster, item.depth});
         }
         instances.push_back({item.model, item.color});
         ++batches.back().instanceCount;

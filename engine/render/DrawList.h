@@ -8,7 +8,8 @@
 // software rasteriser rejects hidden pixels by depth before shading them; see-through ones (a
 // material colour with alpha below 1, or a material marked transparent) are drawn after them,
 // far to near. Renderers that do not cast shadows, or lie outside the box the sun's depth map
-// covers, get batches of their own, marked so that map leaves them out. A CullZone the camera
+// covers, get batches of their own, marked so that map leaves them out; so do renderers that
+// receive no shadows, marked so that they are lit without it. A CullZone the camera
 // cannot see into is left out with its children (but those it keeps). Particles become
 // camera-facing quads.
 // The lists keep their storage from frame to frame, so a steady frame allocates nothing.
@@ -16,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -44,6 +46,7 @@ public:
         int firstInstance = 0;
         int instanceCount = 0;
         bool castsShadows = true;
+        bool receivesShadows = true;
         bool stillCaster = false;  // in the still casters' depth map (casts, and has kept still)
         float depth = 0.0f;  // from the camera to its first instance's centre (opaque: the nearest)
     };
@@ -73,6 +76,8 @@ public:
     // How long a caster keeps still before it joins the still casters' map: long enough that
     // something that rests only now and then does not have that map redrawn each time.
     static constexpr int StillFrames = 30;
+    // How far a caster's shape may move, in its mesh's units, and still count as kept still.
+    static constexpr float ShapeTolerance = 0.02f;
     // Names the still casters' map as it stands; a new number, unique across draw lists,
     // whenever it has to be drawn again.
     uint64_t stillShadowRevision = 0;
@@ -86,17 +91,20 @@ public:
     void Clear();
 
 private:
-    // What a caster puts into the sun's depth map: its renderer, its mesh's shape and its place.
+    // What a caster puts into the sun's depth map: its renderer, its mesh, the box its shape
+    // fills and its place. Two poses are the same shadow when all but the box are equal and the
+    // box has moved by no more than ShapeTolerance: a seated figure breathing keeps its shadow
+    // (and its place in the still map), a raised arm does not.
     struct Pose {
         const MeshRenderer* renderer = nullptr;
         uint64_t mesh = 0;
-        uint64_t revision = 0;
+        Bounds shape;
         Mat4 model{1.0f};
-        bool operator==(const Pose& other) const = default;
+        bool operator==(const Pose& other) const;
     };
     struct Track {
-        Pose pose;
-        int stillFrames = 0;  // frames since the pose last changed
+        Pose pose;            // as it was when it last changed
+        int stillFrames = 0;  // frames since then
     };
     struct StillCaster {
         Pose pose;
@@ -111,6 +119,7 @@ private:
         Color color;
         float depth;
         bool castsShadows;
+        bool receivesShadows;
         int order;  // its place in its list, so sorts keep ties as they came without a buffer
         Pose pose;
         int stillFrames;
@@ -124,11 +133,15 @@ private:
     void AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
                      const ClipVolume& inSunBox);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
-    // Frames the renderer's pose has kept still, from the last frame's tracks.
-    int TrackPose(const Pose& pose);
+    // The renderer's pose as it was when it last changed, and the frames it has kept still
+    // since, from the last frame's tracks. The still map holds that pose, so a shape wavering
+    // within the tolerance never draws it again.
+    Track TrackPose(const Pose& pose);
     void MarkStillCasters();
     void Group(const std::vector<Item>& items, std::vector<Batch>& batches);
-    static std::tuple<const Mesh*, int, const Texture2D*, bool, bool> BatchKey(const Item& item);
+    using Key = std::tuple<const Mesh*, int, const Texture2D*, bool, bool, bool>;
+    static Key BatchKey(const Item& item);
+    static Key BatchKey(const Batch& batch);
 
     std::vector<Item> opaqueItems_;
     std::vector<Item> transparentItems_;

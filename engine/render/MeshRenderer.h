@@ -26,6 +26,9 @@ public:
     std::shared_ptr<Mesh> mesh;
     // Off for what can only shade what lies beneath it (a floor): the sun's depth map skips it.
     bool castShadows = true;
+    // Off for what no shadow can reach (a ceiling, the walls above the furniture): its pixels
+    // are lit without looking into the sun's depth map, which a software rasteriser pays for.
+    bool receiveShadows = true;
 
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> shape,

@@ -173,6 +173,7 @@ void MeshRendererFields(FieldTable<engine::MeshRenderer>& table) {
     table.AddSetter("material", &MeshRenderer::SetSharedMaterial);
     table.AddSetter("materials", &MeshRenderer::SetSharedMaterials);
     table.Add("castShadows", &MeshRenderer::castShadows);
+    table.Add("receiveShadows", &MeshRenderer::receiveShadows);
 }
 
 template <typename C>

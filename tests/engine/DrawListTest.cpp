@@ -104,6 +104,27 @@ TEST_F(DrawListTest, WhatCastsNoShadowIsBatchedApartAndMarked) {
     EXPECT_EQ(left, (std::vector<float>{5.0f, beyond}));
 }
 
+// A renderer told to receive no shadows is drawn in batches of its own, so the renderer can light
+// them without the depth map; it still casts.
+TEST_F(DrawListTest, WhatReceivesNoShadowIsBatchedApartAndMarked) {
+    const auto box = Triangle("Box");
+    Place(box, 4.0f);
+    Place(box, 5.0f).receiveShadows = false;
+    Place(box, 6.0f);
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.opaque.size(), 2u);
+    std::vector<float> receiving, lit;
+    for (const DrawList::Batch& batch : list.opaque) {
+        EXPECT_TRUE(batch.castsShadows);
+        for (int i = 0; i < batch.instanceCount; ++i) {
+            (batch.receivesShadows ? receiving : lit).push_back(Distance(list, batch.firstInstance + i));
+        }
+    }
+    EXPECT_EQ(receiving, (std::vector<float>{4.0f, 6.0f}));
+    EXPECT_EQ(lit, (std::vector<float>{5.0f}));
+}
+
 // The still casters' map: who is in it, and when it has to be drawn again.
 class StillShadowTest : public DrawListTest {
 protected:
@@ -263,6 +284,30 @@ TEST_F(CullZoneTest, ARoomIsDrawnFromInsideOrThroughItsDoorwayOnly) {
     engine::GameObject& other = scene.CreateObject("Other");
     other.AddComponent<engine::CullZone>().size = {10, 4, 4};
     EXPECT_EQ(Drawn({0, 1, 0}, {0, 0, 1}), (Names{"Shell"}));
+}
+
+// A shape that only breathes (its box a few millimetres taller, then back, frame after frame)
+// keeps its place in the still map, which stands; one that grows steadily past the tolerance
+// (an arm raised over half a second) leaves it, however small each frame's step.
+TEST_F(StillShadowTest, ABreathingShapeKeepsTheStillMapAndARaisedArmLeavesIt) {
+    const auto shapeOfHeight = [this](float height) {
+        box->SetVertices({{-0.5f, 0, 0}, {0, height, 0}, {0.5f, 0, 0}});
+    };
+    Settle();
+    const uint64_t settled = list.stillShadowRevision;
+    for (int i = 0; i < 2 * DrawList::StillFrames; ++i) {
+        shapeOfHeight(1.0f + 0.01f * static_cast<float>(i % 2));
+        Frame();
+        ASSERT_TRUE(StillAt(4.0f)) << "frame " << i;
+    }
+    EXPECT_EQ(list.stillShadowRevision, settled);
+    int frames = 0;
+    while (StillAt(4.0f) && frames < DrawList::StillFrames) {
+        ++frames;
+        shapeOfHeight(1.0f + 0.01f * static_cast<float>(frames));
+        Frame();
+    }
+    EXPECT_LE(frames, 5) << "frames of a centimetre each before the shape left the still map";
 }
 
 }  // namespace

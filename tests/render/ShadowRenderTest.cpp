@@ -1,5 +1,6 @@
 // Opens the real window on a pillar in the sun and checks that its shadow on the floor follows
-// it when it moves: drawn over the kept map of still casters while it moves, then kept with them.
+// it when it moves: drawn over the kept map of still casters while it moves, then kept with them;
+// and that a floor told to receive no shadows shows none.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,6 +37,8 @@ private:
     int frames_ = 0;
 };
 
+bool floorReceivesShadows = true;
+
 void BuildYard(engine::Scene& scene) {
     auto plain = std::make_shared<engine::Material>("Plain");
     auto& eye = scene.CreateObject("Eye");
@@ -51,6 +54,7 @@ void BuildYard(engine::Scene& scene) {
     floor.AddComponent<engine::MeshRenderer>(game::Shapes::Box({12.0f, 0.1f, 12.0f}).ToMesh("Floor"),
                                              std::vector{plain})
         .castShadows = false;
+    floor.GetComponent<engine::MeshRenderer>()->receiveShadows = floorReceivesShadows;
     auto& pillar = scene.CreateObject("Pillar");
     pillar.transform().localPosition = {From, 1.0f, 0.0f};
     pillar.AddComponent<engine::MeshRenderer>(game::Shapes::Box({0.6f, 2.0f, 0.6f}).ToMesh("Pillar"),
@@ -76,6 +80,8 @@ protected:
         return {brightness(From), brightness(To)};
     }
 
+    void TearDown() override { floorReceivesShadows = true; }
+
     test::TempDir dir;
 };
 
@@ -86,6 +92,17 @@ TEST_F(ShadowRenderTest, TheShadowFollowsACasterThatLeavesTheStillMapAndRejoinsI
     EXPECT_GT(fromMoving, toMoving + 0.1f) << "a shadow left behind, or none where it went";
     const auto [fromKept, toKept] = FloorBeside(MoveFrame + 2 * engine::DrawList::StillFrames);
     EXPECT_GT(fromKept, toKept + 0.1f) << "the shadow once the pillar is still again";
+}
+
+// Lit whole, without a look into the depth map: as bright beside the pillar as a step away.
+TEST_F(ShadowRenderTest, AFloorThatReceivesNoShadowsShowsNone) {
+    floorReceivesShadows = false;
+    const auto [beside, away] = FloorBeside(MoveFrame - 1);
+    EXPECT_NEAR(beside, away, 0.02f);
+    floorReceivesShadows = true;
+    const auto [shaded, lit] = FloorBeside(MoveFrame - 1);
+    EXPECT_NEAR(lit, away, 0.02f) << "the floor lit whole is the floor in the sun";
+    EXPECT_LT(shaded + 0.1f, beside);
 }
 
 }  // namespace

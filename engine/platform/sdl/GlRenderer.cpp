@@ -58,11 +58,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlTextureCache& textures, std::st
 
 bool GlRenderer::Init(std::string& error) {
     for (const bool textured : {false, true}) {
-        auto& program = textured ? worldTextured_ : world_;
-        program = GlProgram::Create(shaders::WorldSource(shaders::WorldVertex, textured).c_str(),
-                                    shaders::WorldSource(shaders::WorldFragment, textured).c_str(),
-                                    error);
-        if (!program) return false;
+        for (const bool shadowed : {false, true}) {
+            auto& program = world_[textured][shadowed];
+            program = GlProgram::Create(
+                shaders::WorldSource(shaders::WorldVertex, textured, shadowed).c_str(),
+                shaders::WorldSource(shaders::WorldFragment, textured, shadowed).c_str(), error);
+            if (!program) return false;
+        }
     }
     sky_ = GlProgram::Create(shaders::SkyVertex, shaders::SkyFragment, error);
     if (sky_) particles_ = GlProgram::Create(shaders::ParticleVertex, shaders::ParticleFragment, error);
@@ -326,22 +328,24 @@ void GlRenderer::SetWorldUniforms(GlProgram& program, const DrawList& list) {
 
 void GlRenderer::DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches) {
     if (batches.empty()) return;
-    SetWorldUniforms(*worldTextured_, list);
-    SetWorldUniforms(*world_, list);
+    for (auto& builds : world_) {
+        for (auto& program : builds) SetWorldUniforms(*program, list);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, sampledMap_);
 
     const Texture2D* bound = nullptr;
-    bool plain = true;
+    const GlProgram* used = nullptr;
     for (const DrawList::Batch& batch : batches) {
         BindBatch(batch);
         if (batch.texture != bound) {
             if (batch.texture) textures_.Bind(batch.texture);
             bound = batch.texture;
         }
-        if ((batch.texture == nullptr) != plain) {
-            plain = batch.texture == nullptr;
-            (plain ? world_ : worldTextured_)->Use();
+        const GlProgram& program = *world_[batch.texture != nullptr][batch.receivesShadows];
+        if (&program != used) {
+            program.Use();
+            used = &program;
         }
         DrawBatchElements(batch);
     }

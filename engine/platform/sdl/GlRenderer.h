@@ -4,7 +4,7 @@
 // First the sun's depth map (the opaque batches that cast shadows, seen from the sun, over a
 // square around where the camera looks: the still casters' map kept from frame to frame, the
 // moving casters drawn over a copy of it), then the opaque batches (one instanced draw each,
-// near to far) shaded with soft shadows, the sky where nothing covers it, the see-through
+// near to far) shaded with soft shadows where they receive them, the sky where nothing covers it, the see-through
 // batches far to near, and the particles added on top. Meshes and textures are uploaded the
 // first time they are drawn and again only when their revision moves on; a mesh not drawn for
 // a few seconds is let go. Textures come from the shared GlTextureCache.
@@ -62,7 +62,9 @@ private:
     static void DrawBatchElements(const DrawList::Batch& batch);
     void DrawParticles(const DrawList& list);
 
-    std::unique_ptr<GlProgram> world_, worldTextured_, sky_, particles_, shadow_;
+    // The world's builds, by [textured][receives shadows].
+    std::unique_ptr<GlProgram> world_[2][2];
+    std::unique_ptr<GlProgram> sky_, particles_, shadow_;
     // The still casters' map, kept while the list's stillShadowRevision stays, and the map the
     // world samples when casters move: a copy of it with the moving ones drawn over.
     DepthMap stillMap_, shadowMap_;

@@ -8,9 +8,11 @@ namespace engine::shaders {
 // worked out per vertex (the meshes are low-poly with flat faces, so nothing is lost) and only
 // the texture, the shadow tap and the fog are left to each pixel: the rasteriser's budget goes
 // to pixels, not to maths a face shares. The vertex colour is folded into the light, so a pixel
-// only adds the shadowed share of the sun to the rest. Both stages come in two builds, with
+// only adds the shadowed share of the sun to the rest. Both stages come in four builds: with
 // TEXTURED defined for textured batches and without for plain colour (most surfaces), which
-// then carry no texture coordinates and fetch nothing; WorldSource() puts the line in.
+// then carry no texture coordinates and fetch nothing; and with UNSHADOWED for surfaces that
+// receive no shadows, which are lit whole and never look into the depth map. WorldSource()
+// puts the lines in.
 inline constexpr const char* WorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -36,8 +38,10 @@ out vec2 vUv;
 out vec4 vLight;
 // rgb: the sun's share that shadows take away, times the colour; a: the fog, not yet clamped.
 out vec4 vSun;
+#ifndef UNSHADOWED
 // Where the pixel falls in the sun's depth map, its depth already biased.
 out vec3 vShadow;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -53,9 +57,11 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
     // In shadow a surface keeps a quarter of the sun.
     vLight = vec4(color.rgb * (ambient + sun * 0.25), color.a);
+#ifndef UNSHADOWED
     vec3 shadow = (uShadowMatrix * world).xyz;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
     vShadow = vec3(shadow.xy, shadow.z - bias);
+#endif
     gl_Position = uViewProjection * world;
     // Fog by view depth, which a triangle carries exactly from its corners.
     float fog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
@@ -73,14 +79,19 @@ uniform sampler2D uTexture;
 #endif
 in vec4 vLight;
 in vec4 vSun;
-in vec3 vShadow;
-uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uFogColor;
 out vec4 fragColor;
+#ifdef UNSHADOWED
+void main() {
+    vec4 shaded = vec4(vLight.rgb + vSun.rgb, vLight.a);
+#else
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
 void main() {
     // The depth map compares with linear filtering: one tap blends four texels, a soft edge.
     float lit = texture(uShadowMap, vShadow);
     vec4 shaded = vec4(vLight.rgb + vSun.rgb * lit, vLight.a);
+#endif
 #ifdef TEXTURED
     shaded *= texture(uTexture, vUv);
 #endif
@@ -88,9 +99,10 @@ void main() {
 }
 )";
 
-// The world program's source for one stage: the version line, then TEXTURED or not.
-inline std::string WorldSource(const char* stage, bool textured) {
-    return std::string("#version 300 es\n") + (textured ? "#define TEXTURED\n" : "") + stage;
+// The world program's source for one stage: the version line, then TEXTURED and UNSHADOWED or not.
+inline std::string WorldSource(const char* stage, bool textured, bool shadowed) {
+    return std::string("#version 300 es\n") + (textured ? "#define TEXTURED\n" : "") +
+           (shadowed ? "" : "#define UNSHADOWED\n") + stage;
 }
 
 // The sun's depth map: positions only.
