@@ -34,8 +34,49 @@ void CullZone::Hidden(const Vec3& eye, const ClipVolume& view, std::vector<const
     }
 }
 
+void CullZone::ThroughOpenings(const Vec3& eye, const Mat4& viewProjection,
+                               const std::vector<const CullZone*>& hidden,
+                               std::vector<std::pair<const CullZone*, Mat4>>& seen) {
+    seen.clear();
+    Mat4 narrowed;
+    for (const CullZone* zone : all()) {
+        if (!zone->isActiveAndEnabled() || std::find(hidden.begin(), hidden.end(), zone) != hidden.end()) {
+            continue;
+        }
+        if (zone->ViewThroughOpening(eye, viewProjection, narrowed)) seen.emplace_back(zone, narrowed);
+    }
+}
+
 bool CullZone::Keeps(const std::string& childName) const {
     return std::find(keep.begin(), keep.end(), childName) != keep.end();
+}
+
+bool CullZone::ViewThroughOpening(const Vec3& eye, const Mat4& viewProjection,
+                                  Mat4& throughOpening) const {
+    if (openingSize == Vec3(0.0f) || Contains(eye)) return false;
+    const Mat4 toClip = viewProjection * transform().localToWorldMatrix();
+    Vec2 low(1.0f), high(-1.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                        (corner & 4) ? 0.5f : -0.5f);
+        const Vec4 clip = toClip * Vec4(openingCenter + sign * openingSize, 1.0f);
+        if (clip.w <= 1e-3f) return false;
+        const Vec2 ndc = Vec2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    low = glm::max(low, Vec2(-1.0f));
+    high = glm::min(high, Vec2(1.0f));
+    if (high.x <= low.x || high.y <= low.y) return false;
+    // Clip space stretched so that the rectangle fills it: x' = sx x + tx w, and so for y.
+    Mat4 stretch(1.0f);
+    const Vec2 scale = 2.0f / (high - low);
+    stretch[0][0] = scale.x;
+    stretch[1][1] = scale.y;
+    stretch[3][0] = -(high.x + low.x) / (high.x - low.x);
+    stretch[3][1] = -(high.y + low.y) / (high.y - low.y);
+    throughOpening = stretch * viewProjection;
+    return true;
 }
 
 bool CullZone::Seen(const Vec3& eye, bool eyeInAZone, const ClipVolume& view) const {

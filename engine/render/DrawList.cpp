@@ -119,26 +119,50 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
     const Vec3 right = eye.right();
     const Vec3 up = eye.up();
     CullZone::Hidden(cameraPosition, inView, hiddenZones_);
-    stack_.assign(scene.roots().rbegin(), scene.roots().rend());
+    CullZone::ThroughOpenings(cameraPosition, projection * view, hiddenZones_, openings_);
+    portals_.clear();
+    for (const auto& [zone, narrowed] : openings_) portals_.push_back({zone, ClipVolume(narrowed)});
+    stack_.clear();
+    for (auto root = scene.roots().rbegin(); root != scene.roots().rend(); ++root) {
+        stack_.push_back({*root, &inView});
+    }
     while (!stack_.empty()) {
-        const Transform* node = stack_.back();
+        const Walk walk = stack_.back();
         stack_.pop_back();
-        const GameObject& object = node->gameObject();
+        const GameObject& object = walk.node->gameObject();
         if (!object.activeInHierarchy()) continue;
         if (const CullZone* zone = HiddenZoneOn(object)) {
-            PushKept(*node, *zone);
+            PushKept(*walk.node, *zone, *walk.view);
             continue;
         }
         for (const auto& component : object.components()) {
             if (!component->isActiveAndEnabled()) continue;
             if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-                AddRenderer(*renderer, inView, inSunBox);
+                AddRenderer(*renderer, *walk.view, inSunBox);
             } else if (auto* system = dynamic_cast<const ParticleSystem*>(component.get())) {
                 AddParticles(*system, right, up);
             }
         }
-        const auto& children = node->children();
-        stack_.insert(stack_.end(), children.rbegin(), children.rend());
+        PushChildren(*walk.node, *walk.view);
+    }
+}
+
+const ClipVolume* DrawList::PortalOn(const GameObject& object) const {
+    for (const Portal& portal : portals_) {
+        if (&portal.zone->gameObject() == &object) return &portal.view;
+    }
+    return nullptr;
+}
+
+// Seen through its opening, a zone's children are culled against the opening's rectangle, but
+// for those it keeps (its walls, seen from outside too).
+void DrawList::PushChildren(const Transform& node, const ClipVolume& view) {
+    const auto& children = node.children();
+    const ClipVolume* opening = PortalOn(node.gameObject());
+    const CullZone* zone = opening ? node.gameObject().GetComponent<CullZone>() : nullptr;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const bool kept = zone && zone->Keeps((*child)->gameObject().name);
+        stack_.push_back({*child, opening && !kept ? opening : &view});
     }
 }
 
@@ -150,11 +174,11 @@ const CullZone* DrawList::HiddenZoneOn(const GameObject& object) const {
 }
 
 // A hidden zone's object draws nothing; of its children, only those it keeps are walked.
-void DrawList::PushKept(const Transform& node, const CullZone& zone) {
+void DrawList::PushKept(const Transform& node, const CullZone& zone, const ClipVolume& view) {
     ++culled;
     const auto& children = node.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (zone.Keeps((*child)->gameObject().name)) stack_.push_back(*child);
+        if (zone.Keeps((*child)->gameObject().name)) stack_.push_back({*child, &view});
     }
 }
 

@@ -15,15 +15,16 @@
 // The lists keep their storage from frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
+#include "engine/render/ClipVolume.h"
 
 namespace engine {
 
 class Camera;
-class ClipVolume;
 class CullZone;
 class GameObject;
 class Mesh;
@@ -129,7 +130,10 @@ private:
     void FrameShadowMap();
     void Collect(const Scene& scene, const Camera& camera);
     const CullZone* HiddenZoneOn(const GameObject& object) const;
-    void PushKept(const Transform& node, const CullZone& zone);
+    const ClipVolume* PortalOn(const GameObject& object) const;
+    // A node's children to walk, each with the volume it is culled against.
+    void PushChildren(const Transform& node, const ClipVolume& view);
+    void PushKept(const Transform& node, const CullZone& zone, const ClipVolume& view);
     void AddRenderer(const MeshRenderer& renderer, const ClipVolume& inView,
                      const ClipVolume& inSunBox);
     void AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up);
@@ -145,8 +149,19 @@ private:
 
     std::vector<Item> opaqueItems_;
     std::vector<Item> transparentItems_;
-    std::vector<const Transform*> stack_;
+    struct Walk {
+        const Transform* node;
+        const ClipVolume* view;
+    };
+    // The zones seen through their openings, with the view narrowed to each one's rectangle.
+    struct Portal {
+        const CullZone* zone;
+        ClipVolume view;
+    };
+    std::vector<Walk> stack_;
     std::vector<const CullZone*> hiddenZones_;
+    std::vector<Portal> portals_;
+    std::vector<std::pair<const CullZone*, Mat4>> openings_;
     // Every casting renderer's pose, this frame's in the order met and last frame's by renderer.
     std::vector<Track> tracks_, lastTracks_;
     // What the still casters' map holds, in order, and the sun's square it was drawn in.

@@ -98,9 +98,10 @@ Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a};
 
 }  // namespace
 
-// Planks 0.3 wide and 1.8 long, staggered row by row, each a little lighter or darker.
+// Boards 0.35 wide and 4 long, staggered row by row, each a little lighter or darker. Long
+// boards keep the pieces few: every edge costs a software rasteriser a ragged row of pixels.
 std::shared_ptr<engine::Mesh> FloorMeshes::Planks(Vec2 metres) {
-    constexpr float Width = 0.3f, Length = 1.8f;
+    constexpr float Width = 0.35f, Length = 4.0f;
     FloorBuilder floor(metres);
     for (int row = 0; row * Width < metres.y; ++row) {
         const float start = -Hash(row, 7) * Length;
@@ -113,9 +114,9 @@ std::shared_ptr<engine::Mesh> FloorMeshes::Planks(Vec2 metres) {
     return floor.Finish("Floor Planks", Scaled(Palette::woodDark, 0.8f));
 }
 
-// Half-metre tiles in two close tones, with pale grout.
+// Tiles of 0.8 in two close tones, with pale grout.
 std::shared_ptr<engine::Mesh> FloorMeshes::Tiles(Vec2 metres) {
-    constexpr float Size = 0.5f;
+    constexpr float Size = 0.8f;
     FloorBuilder floor(metres);
     for (int i = 0; i * Size < metres.x; ++i) {
         for (int j = 0; j * Size < metres.y; ++j) {

@@ -275,15 +275,18 @@ TEST_F(CullZoneTest, ARoomIsDrawnFromInsideOrThroughItsDoorwayOnly) {
     using Names = std::vector<std::string>;
     // Inside, looking back at the door.
     EXPECT_EQ(Drawn({-2, 1, 19}, {0, 0, -1}), (Names{"Desk", "Shell"}));
-    // Outside, the doorway in view.
-    EXPECT_EQ(Drawn({0, 1, 0}, {0, 0, 1}), (Names{"Desk", "Shell"}));
+    // Outside, the desk seen through the doorway.
+    EXPECT_EQ(Drawn({3, 1, 6}, {-2, 0, 4}), (Names{"Desk", "Shell"}));
+    // Outside, the doorway in view but the desk, in view too, behind the wall beside it.
+    EXPECT_EQ(Drawn({0, 1, 0}, {-0.3f, 0, 1}), (Names{"Shell"}));
     // Outside, only the wall beside the doorway in view: the desk sits behind it.
     EXPECT_EQ(Drawn({-8, 1, 6}, {0, 0, 1}), (Names{"Shell"}));
 
     // From inside another zone, the room is not seen through its doorway.
     engine::GameObject& other = scene.CreateObject("Other");
     other.AddComponent<engine::CullZone>().size = {10, 4, 4};
-    EXPECT_EQ(Drawn({0, 1, 0}, {0, 0, 1}), (Names{"Shell"}));
+    EXPECT_EQ(Drawn({0, 1, 0}, {-0.3f, 0, 1}), (Names{"Shell"}));
+    EXPECT_EQ(Drawn({0, 1, 1.5f}, {-2, 0, 4}), (Names{"Shell"}));
 }
 
 // A shape that only breathes (its box a few millimetres taller, then back, frame after frame)
