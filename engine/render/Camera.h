@@ -28,6 +28,9 @@ public:
     float farClipPlane = 1000.0f;
     Rect rect;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // Off where nothing shows past the world's walls (indoors): the view is cleared to
+    // backgroundColor instead of painting the sky behind what is drawn.
+    bool drawsSky = true;
 
     Camera();
     ~Camera() override;

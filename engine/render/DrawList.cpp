@@ -63,6 +63,8 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
     view = camera.worldToCameraMatrix();
     projection = camera.projectionMatrix();
     cameraPosition = camera.transform().position();
+    sky = camera.drawsSky;
+    background = camera.backgroundColor;
     const Camera::Rect& rect = camera.rect;
     viewport = {rect.x * screenWidth, rect.y * screenHeight, rect.width * screenWidth,
                 rect.height * screenHeight};

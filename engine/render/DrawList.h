@@ -62,6 +62,9 @@ public:
     Mat4 projection{1.0f};
     Vec3 cameraPosition{0.0f};
     Vec4 viewport{0.0f};  // x, y, width, height in pixels
+    // The sky behind the world, or the colour the view is cleared to instead.
+    bool sky = true;
+    Color background{0.0f};
     // The light.
     Vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the sun
     Color lightColor{0.0f};

@@ -210,6 +210,7 @@ void CameraFields(FieldTable<engine::Camera>& table) {
     table.Add("nearClipPlane", &Camera::nearClipPlane);
     table.Add("farClipPlane", &Camera::farClipPlane);
     table.Add("backgroundColor", &Camera::backgroundColor);
+    table.Add("drawsSky", &Camera::drawsSky);
 }
 
 void LightFields(FieldTable<engine::Light>& table) {

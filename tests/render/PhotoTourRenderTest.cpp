@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 
@@ -33,6 +35,23 @@ test::Picture Load(const std::filesystem::path& file) {
 // school's blue-grey walls and its bright windows stay well short of that.
 bool IsSky(const engine::Vec3& c) { return c.b > 0.6f && c.b - c.r > 0.15f; }
 
+// The colour the school's camera clears its view to, since it draws no sky indoors: what a gap
+// in the walls or the ceiling would show.
+engine::Vec3 SchoolBackground() {
+    std::ifstream file(std::string(QM_CONTENT_DIR) + "/avatar.json");
+    const nlohmann::json avatar = nlohmann::json::parse(file);
+    for (const nlohmann::json& object : avatar.at("objects")) {
+        if (object.at("name") != "Main Camera") continue;
+        for (const nlohmann::json& component : object.at("components")) {
+            if (component.at("type") != "Camera") continue;
+            const nlohmann::json& c = component.at("backgroundColor");
+            return {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>()};
+        }
+    }
+    ADD_FAILURE() << "no main camera in avatar.json";
+    return engine::Vec3(0.0f);
+}
+
 TEST(PhotoTourRenderTest, SavesEveryViewWholeAndShowsNoSkyIndoors) {
     test::TempDir dir;
     const std::filesystem::path shots = dir.path() / "tour";
@@ -43,6 +62,7 @@ TEST(PhotoTourRenderTest, SavesEveryViewWholeAndShowsNoSkyIndoors) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
+    const engine::Vec3 background = SchoolBackground();
     for (const game::PhotoTour::View& view : game::PhotoTour::Views()) {
         SCOPED_TRACE(view.name);
         const test::Picture shot = Load(shots / (view.name + ".png"));
@@ -56,8 +76,10 @@ TEST(PhotoTourRenderTest, SavesEveryViewWholeAndShowsNoSkyIndoors) {
         EXPECT_TRUE(varied);
         if (!view.indoor) continue;
         const int topFifth = shot.height / 5;
-        const int sky = shot.Count(0, 0, shot.width, topFifth, IsSky);
-        EXPECT_LT(sky, shot.width * topFifth / 50) << "sky pixels in the top fifth";
+        const int past = shot.Count(0, 0, shot.width, topFifth, [&](const engine::Vec3& c) {
+            return IsSky(c) || glm::all(glm::lessThan(glm::abs(c - background), engine::Vec3(2.5f / 255)));
+        });
+        EXPECT_LT(past, shot.width * topFifth / 50) << "pixels past the walls in the top fifth";
     }
 }
 

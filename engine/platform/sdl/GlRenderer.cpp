@@ -187,8 +187,7 @@ void GlRenderer::Draw(const DrawList& list) {
 
     glViewport(static_cast<GLint>(list.viewport.x), static_cast<GLint>(list.viewport.y),
                static_cast<GLsizei>(list.viewport.z), static_cast<GLsizei>(list.viewport.w));
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    ClearView(list);
 
     // Triangles are clockwise seen from the front.
     glEnable(GL_CULL_FACE);
@@ -198,7 +197,7 @@ void GlRenderer::Draw(const DrawList& list) {
     glDisable(GL_BLEND);
     DrawBatches(list, list.opaque);
     // The sky after the opaque world, at the far plane: it only fills what nothing covers.
-    DrawSky(list);
+    if (list.sky) DrawSky(list);
 
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -209,6 +208,21 @@ void GlRenderer::Draw(const DrawList& list) {
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+// The view's depth, and its colour too when no sky will cover what the world leaves.
+void GlRenderer::ClearView(const DrawList& list) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(list.viewport.x), static_cast<GLint>(list.viewport.y),
+              static_cast<GLsizei>(list.viewport.z), static_cast<GLsizei>(list.viewport.w));
+    glDepthMask(GL_TRUE);
+    if (list.sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClearColor(list.background.r, list.background.g, list.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawShadowMap(const DrawList& list) {

@@ -4,8 +4,9 @@
 // First the sun's depth map (the opaque batches that cast shadows, seen from the sun, over a
 // square around where the camera looks: the still casters' map kept from frame to frame, the
 // moving casters drawn over a copy of it), then the opaque batches (one instanced draw each,
-// near to far) shaded with soft shadows where they receive them, the sky where nothing covers it, the see-through
-// batches far to near, and the particles added on top. Meshes and textures are uploaded the
+// near to far) shaded with soft shadows where they receive them, the sky where nothing covers
+// it (or, for a camera that draws none, the view cleared to its background first), the
+// see-through batches far to near, and the particles added on top. Meshes and textures are uploaded the
 // first time they are drawn and again only when their revision moves on; a mesh not drawn for
 // a few seconds is let go. Textures come from the shared GlTextureCache.
 #include <GLES3/gl3.h>
@@ -51,6 +52,7 @@ private:
     bool Init(std::string& error);
     GlMesh& Upload(const Mesh& mesh);
     static bool CreateDepthMap(DepthMap& map, std::string& error);
+    void ClearView(const DrawList& list);
     void DrawShadowMap(const DrawList& list);
     // The casting batches that are still (or those that are not) into the bound map.
     void DrawCasters(const DrawList& list, bool still);
