@@ -24,33 +24,30 @@ float Hash(int a, int b) {
 // Darker within this far of a wall.
 constexpr float OcclusionReach = 0.45f;
 constexpr float OcclusionDepth = 0.32f;
-// The seams between pieces, and how far the base lies below them.
-constexpr float Seam = 0.012f;
-constexpr float BaseDrop = 0.002f;
 
-// Quads laid on a floor of `metres`, corner (0, 0), in the unit mesh's terms.
+// Quads laid edge to edge on a floor of `metres`, corner (0, 0), in the unit mesh's terms.
+// Every edge costs a software rasteriser a ragged row of pixels shaded twice, so the pieces
+// are few and meet without seams: they read apart by their tones.
 class FloorBuilder {
 public:
     explicit FloorBuilder(Vec2 metres) : metres_(metres) {}
 
-    // A piece from `low` to `high` in metres of tone `color`, inset by half a seam; cut where
-    // the walls' shade begins so the vertex colours carry it.
+    // A piece from `low` to `high` in metres of tone `color`, cut where the walls' shade
+    // begins so the vertex colours carry it.
     void Piece(Vec2 low, Vec2 high, const Color& color) {
-        low = glm::max(low, Vec2(0.0f)) + Seam * 0.5f;
-        high = glm::min(high, metres_) - Seam * 0.5f;
+        low = glm::max(low, Vec2(0.0f));
+        high = glm::min(high, metres_);
         if (high.x <= low.x || high.y <= low.y) return;
         std::vector<float> xs = Cuts(low.x, high.x, metres_.x);
         std::vector<float> zs = Cuts(low.y, high.y, metres_.y);
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             for (size_t j = 0; j + 1 < zs.size(); ++j) {
-                Quad({xs[i], zs[j]}, {xs[i + 1], zs[j + 1]}, color, 0.0f);
+                Quad({xs[i], zs[j]}, {xs[i + 1], zs[j + 1]}, color);
             }
         }
     }
 
-    std::shared_ptr<engine::Mesh> Finish(const char* name, const Color& base) {
-        // The base last, so the pieces in front reject its pixels but in the seams.
-        Quad({0.0f, 0.0f}, metres_, base, BaseDrop);
+    std::shared_ptr<engine::Mesh> Finish(const char* name) {
         auto mesh = std::make_shared<engine::Mesh>(name);
         mesh->SetVertices(std::move(positions_));
         mesh->SetNormals(std::vector<Vec3>(colors_.size(), Vec3{0.0f, 1.0f, 0.0f}));
@@ -77,10 +74,10 @@ private:
         return 1.0f - OcclusionDepth * (1.0f - t) * (1.0f - t);
     }
 
-    void Quad(const Vec2& low, const Vec2& high, const Color& color, float drop) {
+    void Quad(const Vec2& low, const Vec2& high, const Color& color) {
         const auto first = static_cast<uint32_t>(positions_.size());
         for (const Vec2& p : {low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}}) {
-            positions_.push_back({p.x / metres_.x - 0.5f, 0.5f - drop, p.y / metres_.y - 0.5f});
+            positions_.push_back({p.x / metres_.x - 0.5f, 0.5f, p.y / metres_.y - 0.5f});
             const float shade = Occlusion(p);
             colors_.push_back({color.r * shade, color.g * shade, color.b * shade, 1.0f});
         }
@@ -98,34 +95,37 @@ Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a};
 
 }  // namespace
 
-// Boards 0.35 wide and 4 long, staggered row by row, each a little lighter or darker. Long
-// boards keep the pieces few: every edge costs a software rasteriser a ragged row of pixels.
+// Boards 0.35 wide running the room's length, each a little lighter or darker than the next.
 std::shared_ptr<engine::Mesh> FloorMeshes::Planks(Vec2 metres) {
-    constexpr float Width = 0.35f, Length = 4.0f;
+    constexpr float Width = 0.35f;
     FloorBuilder floor(metres);
     for (int row = 0; row * Width < metres.y; ++row) {
-        const float start = -Hash(row, 7) * Length;
-        for (int plank = 0; start + plank * Length < metres.x; ++plank) {
-            const float x = start + plank * Length;
-            floor.Piece({x, row * Width}, {x + Length, (row + 1) * Width},
-                        Scaled(Palette::floorWood, 0.9f + 0.16f * Hash(row, plank)));
-        }
+        const float tone = (row % 2 == 0 ? 0.9f : 1.0f) + 0.08f * Hash(row, 7);
+        floor.Piece({0.0f, row * Width}, {metres.x, (row + 1) * Width},
+                    Scaled(Palette::floorWood, tone));
     }
-    return floor.Finish("Floor Planks", Scaled(Palette::woodDark, 0.8f));
+    return floor.Finish("Floor Planks");
 }
 
-// Tiles of 0.8 in two close tones, with pale grout.
+// Metre tiles in two close tones, chequered.
 std::shared_ptr<engine::Mesh> FloorMeshes::Tiles(Vec2 metres) {
-    constexpr float Size = 0.8f;
+    constexpr float Size = 1.0f;
     FloorBuilder floor(metres);
     for (int i = 0; i * Size < metres.x; ++i) {
         for (int j = 0; j * Size < metres.y; ++j) {
             const bool odd = (i + j) % 2 != 0;
             floor.Piece({i * Size, j * Size}, {(i + 1) * Size, (j + 1) * Size},
-                        Scaled(Palette::floorTile, odd ? 0.93f : 1.0f));
+                        Scaled(Palette::floorTile, odd ? 0.9f : 1.0f));
         }
     }
-    return floor.Finish("Floor Tiles", Scaled(Palette::paper, 0.9f));
+    return floor.Finish("Floor Tiles");
+}
+
+// One sheet of lino, darker only where it meets the walls.
+std::shared_ptr<engine::Mesh> FloorMeshes::Lino(Vec2 metres) {
+    FloorBuilder floor(metres);
+    floor.Piece({0.0f, 0.0f}, metres, Palette::floorLino);
+    return floor.Finish("Floor Lino");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ MeshSet MeshSet::Make() {
     set.box = Shapes::Box(engine::Vec3{1.0f}).ToMesh("Box");
     set.floorPlanks = FloorMeshes::Planks();
     set.floorTiles = FloorMeshes::Tiles();
+    set.floorLino = FloorMeshes::Lino();
     set.roundedBox = Shapes::RoundedBox(engine::Vec3{1.0f}, 0.1f, 2).ToMesh("Rounded Box");
     set.cylinder = Shapes::Cylinder(0.5f, 1.0f, 12).ToMesh("Cylinder");
     set.sphere = Shapes::Sphere(0.5f, 12, 8).ToMesh("Sphere");

@@ -22,9 +22,11 @@ struct MeshSet {
     SharedMesh teacherDesk;
     SharedMesh schoolBag;   // StudentProps.h
     SharedMesh handBubble;
-    // The rooms' floors, coloured in their vertices (FloorMeshes): planks, and the cafeteria's tiles.
+    // The rooms' floors, coloured in their vertices (FloorMeshes): boards, the cafeteria's tiles
+    // and the exam hall's lino.
     SharedMesh floorPlanks;
     SharedMesh floorTiles;
+    SharedMesh floorLino;
 
     static MeshSet Make();
 };

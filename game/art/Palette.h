@@ -26,6 +26,7 @@ public:
     static constexpr engine::Color floorWood = HexColor(0xC98F5A);
     static constexpr engine::Color floorTile = HexColor(0xE6D3B3);
     static constexpr engine::Color floorCorridor = HexColor(0xD9B98F);
+    static constexpr engine::Color floorLino = HexColor(0xA9B59A);
     static constexpr engine::Color ceiling = HexColor(0xFBF4E6);
     // Daylight through the glass: pale and bright, not the sky's blue.
     static constexpr engine::Color window = HexColor(0xEEF3EC);

@@ -163,7 +163,7 @@ ContentAssets SchoolScene::Assets() {
         {"sphere", m.sphere},     {"capsule", m.capsule},       {"quad", m.quad},
         {"chair", m.chair},       {"desk", m.desk},             {"teacherDesk", m.teacherDesk},
         {"schoolBag", m.schoolBag}, {"handBubble", m.handBubble},
-        {"floorPlanks", m.floorPlanks}, {"floorTiles", m.floorTiles}};
+        {"floorPlanks", m.floorPlanks}, {"floorTiles", m.floorTiles}, {"floorLino", m.floorLino}};
     ContentAssets assets;
     assets.mesh = [meshes](std::string_view name) { return Lookup(meshes, name); };
     assets.material = [&kit](std::string_view name) { return Lookup(Materials(kit), name); };
