@@ -81,6 +81,7 @@ void DrawList::Build(const Scene& scene, const Camera& camera, int screenWidth, 
               [](const Track& a, const Track& b) { return ByRenderer(a.pose, b.pose); });
     std::swap(tracks_, lastTracks_);
     MarkStillCasters();
+    FrameMovingCasters();
     // Equal meshes and textures side by side, each run near to far; then the runs near to far.
     std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
         return std::make_tuple(BatchKey(a), a.depth, a.order) <
@@ -265,6 +266,26 @@ void DrawList::MarkStillCasters() {
     std::sort(stillCasters_.begin(), stillCasters_.end(), byCaster);
     stillBox_ = shadowViewProjection;
     stillShadowRevision = NextStillShadowRevision();
+}
+
+void DrawList::FrameMovingCasters() {
+    constexpr float Size = ShadowMapSize;
+    Vec2 low(Size), high(0.0f);
+    for (const Item& item : opaqueItems_) {
+        if (!item.castsShadows || item.stillCaster) continue;
+        const Bounds& bounds = item.mesh->bounds();
+        const Vec3 center = Vec3(item.model * Vec4(bounds.center, 1.0f));
+        const float radius = glm::length(bounds.extents) * math::LargestScale(item.model);
+        // The sun's view is orthographic: a sphere lands as a circle of the same size.
+        const Vec2 texel = (Vec2(shadowViewProjection * Vec4(center, 1.0f)) * 0.5f + 0.5f) * Size;
+        // Two texels more for the filtered tap's reach.
+        const float reach = radius / (2.0f * ShadowRadius) * Size + 2.0f;
+        low = glm::min(low, texel - reach);
+        high = glm::max(high, texel + reach);
+    }
+    low = glm::clamp(glm::floor(low), Vec2(0.0f), Vec2(Size));
+    high = glm::clamp(glm::ceil(high), Vec2(0.0f), Vec2(Size));
+    movingCasters = glm::ivec4(low, high);
 }
 
 void DrawList::AddParticles(const ParticleSystem& system, const Vec3& right, const Vec3& up) {

@@ -85,6 +85,10 @@ public:
     // Names the still casters' map as it stands; a new number, unique across draw lists,
     // whenever it has to be drawn again.
     uint64_t stillShadowRevision = 0;
+    // The texels of the sun's map the moving casters can reach, from (x0, y0) up to (x1, y1)
+    // exclusive; empty (x1 <= x0) when none moves. The renderer copies the still map under
+    // them only, not the whole map, each frame.
+    glm::ivec4 movingCasters{0};
     std::vector<Batch> opaque;
     std::vector<Batch> transparent;
     std::vector<Instance> instances;
@@ -145,6 +149,7 @@ private:
     // within the tolerance never draws it again.
     Track TrackPose(const Pose& pose);
     void MarkStillCasters();
+    void FrameMovingCasters();
     void Group(const std::vector<Item>& items, std::vector<Batch>& batches);
     using Key = std::tuple<const Mesh*, int, const Texture2D*, bool, bool, bool>;
     static Key BatchKey(const Item& item);

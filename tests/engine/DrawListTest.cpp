@@ -289,6 +289,26 @@ TEST_F(CullZoneTest, ARoomIsDrawnFromInsideOrThroughItsDoorwayOnly) {
     EXPECT_EQ(Drawn({0, 1, 1.5f}, {-2, 0, 4}), (Names{"Shell"}));
 }
 
+// The renderer copies the still map only under the moving casters: none when all rest, and
+// where a moving one stands (its square on the map around its texel), not the whole map.
+TEST_F(StillShadowTest, TheMovingCastersRectangleCoversWhatMovesOnly) {
+    Settle();
+    const glm::ivec4 none = list.movingCasters;
+    EXPECT_LE(none.z, none.x);
+    desk->transform().localPosition.y += 0.01f;
+    Frame();
+    const glm::ivec4 moving = list.movingCasters;
+    const engine::Vec3 at = desk->transform().position();
+    const engine::Vec2 texel = (engine::Vec2(list.shadowViewProjection * engine::Vec4(at, 1.0f)) *
+                                    0.5f + 0.5f) * float(DrawList::ShadowMapSize);
+    EXPECT_GT(texel.x, moving.x);
+    EXPECT_LT(texel.x, moving.z);
+    EXPECT_GT(texel.y, moving.y);
+    EXPECT_LT(texel.y, moving.w);
+    EXPECT_LT((moving.z - moving.x) * (moving.w - moving.y),
+              DrawList::ShadowMapSize * DrawList::ShadowMapSize / 100);
+}
+
 // A shape that only breathes (its box a few millimetres taller, then back, frame after frame)
 // keeps its place in the still map, which stands; one that grows steadily past the tolerance
 // (an arm raised over half a second) leaves it, however small each frame's step.

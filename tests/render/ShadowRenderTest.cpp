@@ -26,18 +26,25 @@ constexpr float From = -2.0f, To = 2.0f;
 // On the floor beside the pillar, on the side away from the sun: in its shadow.
 constexpr float ShadowOffset = -0.9f;
 
-// Moves its object from From to To on MoveFrame.
+bool floorReceivesShadows = true;
+bool pillarFidgets = false;
+
+// Moves its object from From to To on MoveFrame; fidgeting, it also moves a centimetre to and
+// fro every frame, so it never rests.
 class Shifter : public engine::Component {
 public:
     void Update() override {
-        if (++frames_ == MoveFrame) transform().localPosition.x = To;
+        ++frames_;
+        if (pillarFidgets) {
+            transform().localPosition.x = (frames_ < MoveFrame ? From : To) + 0.01f * (frames_ % 2);
+        } else if (frames_ == MoveFrame) {
+            transform().localPosition.x = To;
+        }
     }
 
 private:
     int frames_ = 0;
 };
-
-bool floorReceivesShadows = true;
 
 void BuildYard(engine::Scene& scene) {
     auto plain = std::make_shared<engine::Material>("Plain");
@@ -80,7 +87,10 @@ protected:
         return {brightness(From), brightness(To)};
     }
 
-    void TearDown() override { floorReceivesShadows = true; }
+    void TearDown() override {
+        floorReceivesShadows = true;
+        pillarFidgets = false;
+    }
 
     test::TempDir dir;
 };
@@ -103,6 +113,14 @@ TEST_F(ShadowRenderTest, AFloorThatReceivesNoShadowsShowsNone) {
     const auto [shaded, lit] = FloorBeside(MoveFrame - 1);
     EXPECT_NEAR(lit, away, 0.02f) << "the floor lit whole is the floor in the sun";
     EXPECT_LT(shaded + 0.1f, beside);
+}
+
+// Moving every frame, the pillar is drawn over a copy of the still map that is renewed only
+// where it was last frame and is now: when it jumps, no shadow is left where it stood.
+TEST_F(ShadowRenderTest, ACasterThatNeverRestsLeavesNoShadowWhereItStood) {
+    pillarFidgets = true;
+    const auto [from, to] = FloorBeside(MoveFrame + 2);
+    EXPECT_GT(from, to + 0.1f) << "a shadow left where the pillar stood";
 }
 
 }  // namespace

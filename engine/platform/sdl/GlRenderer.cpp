@@ -243,16 +243,30 @@ void GlRenderer::DrawShadowMap(const DrawList& list) {
         return batch.castsShadows && !batch.stillCaster;
     });
     if (moving) {
-        // The moving casters over a copy of the still ones.
+        // The moving casters over a copy of the still ones. While the copy holds this still
+        // map, only where they were drawn last frame and where they can reach now is copied
+        // again: a software rasteriser pays for every texel of a copy.
+        const glm::ivec4 now = list.movingCasters;
+        const glm::ivec4 copy = copiedStillRevision_ == drawnStillRevision_
+                                    ? Union(lastMovingCasters_, now)
+                                    : glm::ivec4(0, 0, ShadowMapSize, ShadowMapSize);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap_.framebuffer);
-        glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize,
+        glBlitFramebuffer(copy.x, copy.y, copy.z, copy.w, copy.x, copy.y, copy.z, copy.w,
                           GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        copiedStillRevision_ = drawnStillRevision_;
+        lastMovingCasters_ = now;
         glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer);
         DrawCasters(list, false);
         sampledMap_ = shadowMap_.texture;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+glm::ivec4 GlRenderer::Union(const glm::ivec4& a, const glm::ivec4& b) {
+    if (a.z <= a.x || a.w <= a.y) return b;
+    if (b.z <= b.x || b.w <= b.y) return a;
+    return {glm::min(a.x, b.x), glm::min(a.y, b.y), glm::max(a.z, b.z), glm::max(a.w, b.w)};
 }
 
 void GlRenderer::DrawCasters(const DrawList& list, bool still) {

@@ -56,6 +56,8 @@ private:
     void DrawShadowMap(const DrawList& list);
     // The casting batches that are still (or those that are not) into the bound map.
     void DrawCasters(const DrawList& list, bool still);
+    // The smallest rectangle holding both (x0, y0, x1, y1) rectangles; an empty one adds nothing.
+    static glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b);
     void DrawSky(const DrawList& list);
     void SetWorldUniforms(GlProgram& program, const DrawList& list);
     void DrawBatches(const DrawList& list, const std::vector<DrawList::Batch>& batches);
@@ -71,6 +73,9 @@ private:
     // world samples when casters move: a copy of it with the moving ones drawn over.
     DepthMap stillMap_, shadowMap_;
     uint64_t drawnStillRevision_ = 0;
+    // The still map the moving casters' map was last copied from, and the texels they covered.
+    uint64_t copiedStillRevision_ = 0;
+    glm::ivec4 lastMovingCasters_{0};
     GLuint sampledMap_ = 0;
     Mat4 shadowMatrix_{1.0f};
     GlTextureCache& textures_;
