@@ -24,13 +24,18 @@ bool CullZone::Contains(const Vec3& worldPoint) const {
     return offset.x <= size.x * 0.5f && offset.y <= size.y * 0.5f && offset.z <= size.z * 0.5f;
 }
 
+const CullZone* CullZone::RoomAround(const Vec3& eye) {
+    for (const CullZone* zone : all()) {
+        if (zone->isActiveAndEnabled() && !zone->hall && zone->Contains(eye)) return zone;
+    }
+    return nullptr;
+}
+
 void CullZone::Hidden(const Vec3& eye, const ClipVolume& view, std::vector<const CullZone*>& hidden) {
     hidden.clear();
-    const bool eyeInAZone = std::any_of(all().begin(), all().end(), [&eye](const CullZone* zone) {
-        return zone->isActiveAndEnabled() && zone->Contains(eye);
-    });
+    const CullZone* room = RoomAround(eye);
     for (const CullZone* zone : all()) {
-        if (zone->isActiveAndEnabled() && !zone->Seen(eye, eyeInAZone, view)) hidden.push_back(zone);
+        if (zone->isActiveAndEnabled() && !zone->Seen(eye, room, view)) hidden.push_back(zone);
     }
 }
 
@@ -38,12 +43,17 @@ void CullZone::ThroughOpenings(const Vec3& eye, const Mat4& viewProjection,
                                const std::vector<const CullZone*>& hidden,
                                std::vector<std::pair<const CullZone*, Mat4>>& seen) {
     seen.clear();
+    const CullZone* room = RoomAround(eye);
     Mat4 narrowed;
     for (const CullZone* zone : all()) {
-        if (!zone->isActiveAndEnabled() || std::find(hidden.begin(), hidden.end(), zone) != hidden.end()) {
+        if (!zone->isActiveAndEnabled() || zone->Contains(eye) ||
+            std::find(hidden.begin(), hidden.end(), zone) != hidden.end()) {
             continue;
         }
-        if (zone->ViewThroughOpening(eye, viewProjection, narrowed)) seen.emplace_back(zone, narrowed);
+        const CullZone* opening = zone->hall ? room : zone;
+        if (opening && opening->ViewThroughOpening(eye, viewProjection, narrowed)) {
+            seen.emplace_back(zone, narrowed);
+        }
     }
 }
 
@@ -53,7 +63,7 @@ bool CullZone::Keeps(const std::string& childName) const {
 
 bool CullZone::ViewThroughOpening(const Vec3& eye, const Mat4& viewProjection,
                                   Mat4& throughOpening) const {
-    if (openingSize == Vec3(0.0f) || Contains(eye)) return false;
+    if (openingSize == Vec3(0.0f)) return false;
     const Mat4 toClip = viewProjection * transform().localToWorldMatrix();
     Vec2 low(1.0f), high(-1.0f);
     for (int corner = 0; corner < 8; ++corner) {
@@ -79,9 +89,14 @@ bool CullZone::ViewThroughOpening(const Vec3& eye, const Mat4& viewProjection,
     return true;
 }
 
-bool CullZone::Seen(const Vec3& eye, bool eyeInAZone, const ClipVolume& view) const {
+bool CullZone::Seen(const Vec3& eye, const CullZone* room, const ClipVolume& view) const {
     if (Contains(eye)) return true;
-    if (openingSize == Vec3(0.0f) || eyeInAZone) return false;
+    if (hall) return !room || room->OpeningInView(view);
+    return !room && OpeningInView(view);
+}
+
+bool CullZone::OpeningInView(const ClipVolume& view) const {
+    if (openingSize == Vec3(0.0f)) return false;
     const Mat4 model = transform().localToWorldMatrix();
     const Vec3 opening = Vec3(model * Vec4(openingCenter, 1.0f));
     const float radius = glm::length(openingSize) * 0.5f * math::LargestScale(model);

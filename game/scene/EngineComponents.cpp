@@ -224,6 +224,7 @@ void CullZoneFields(FieldTable<engine::CullZone>& table) {
     table.Add("openingCenter", &engine::CullZone::openingCenter);
     table.Add("openingSize", &engine::CullZone::openingSize);
     table.Add("keep", &engine::CullZone::keep);
+    table.Add("hall", &engine::CullZone::hall);
 }
 
 void ParticleSystemFields(FieldTable<ParticleSystem>& table) {

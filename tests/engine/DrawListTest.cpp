@@ -309,6 +309,25 @@ TEST_F(StillShadowTest, TheMovingCastersRectangleCoversWhatMovesOnly) {
               DrawList::ShadowMapSize * DrawList::ShadowMapSize / 100);
 }
 
+// The hall the room opens onto: from inside the room it is seen through the doorway only (what
+// lies behind the wall beside the doorway is left out); from the hall, the room as before.
+TEST_F(CullZoneTest, FromInsideARoomTheHallShowsThroughItsDoorwayOnly) {
+    using Names = std::vector<std::string>;
+    engine::GameObject& hall = scene.CreateObject("Hall");
+    auto& corridor = hall.AddComponent<engine::CullZone>();
+    corridor.hall = true;
+    corridor.size = {40, 4, 20};
+    for (const auto& [name, at] : {std::pair{"Bench", Vec3{0, 0, 6}}, std::pair{"Locker", Vec3{-8, 0, 6}}}) {
+        auto& object = scene.CreateObject(name, &hall.transform());
+        object.transform().localPosition = at;
+        object.AddComponent<engine::MeshRenderer>(Triangle(name), std::vector{material});
+    }
+    // Inside, looking back at the door: the bench through it, the locker behind the wall.
+    EXPECT_EQ(Drawn({-2, 1, 19}, {0, 0, -1}), (Names{"Bench", "Desk", "Shell"}));
+    // In the hall: all of it, and the room's desk through the doorway.
+    EXPECT_EQ(Drawn({3, 1, 2}, {-2, 0, 4}), (Names{"Bench", "Desk", "Locker", "Shell"}));
+}
+
 // A shape that only breathes (its box a few millimetres taller, then back, frame after frame)
 // keeps its place in the still map, which stands; one that grows steadily past the tolerance
 // (an arm raised over half a second) leaves it, however small each frame's step.
