@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ClipVolume.h"
 
 namespace engine {
 
@@ -41,7 +40,7 @@ void CullZone::Hidden(const Vec3& eye, const ClipVolume& view, std::vector<const
 
 void CullZone::ThroughOpenings(const Vec3& eye, const Mat4& viewProjection,
                                const std::vector<const CullZone*>& hidden,
-                               std::vector<std::pair<const CullZone*, Mat4>>& seen) {
+                               std::vector<Portal>& seen) {
     seen.clear();
     const CullZone* room = RoomAround(eye);
     Mat4 narrowed;
@@ -52,7 +51,7 @@ void CullZone::ThroughOpenings(const Vec3& eye, const Mat4& viewProjection,
         }
         const CullZone* opening = zone->hall ? room : zone;
         if (opening && opening->ViewThroughOpening(eye, viewProjection, narrowed)) {
-            seen.emplace_back(zone, narrowed);
+            seen.push_back({zone, ClipVolume(narrowed)});
         }
     }
 }

@@ -11,15 +11,13 @@
 // sun's depth map leaves out what is not seen too: a room's contents throw no shadow past its
 // own walls.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/render/ClipVolume.h"
 
 namespace engine {
-
-class ClipVolume;
 
 class CullZone : public Component {
 public:
@@ -43,12 +41,16 @@ public:
     // covers on the screen, put in `throughOpening`; false when there is no opening or it
     // reaches behind the eye, and the whole view is needed.
     bool ViewThroughOpening(const Vec3& eye, const Mat4& viewProjection, Mat4& throughOpening) const;
+    // A zone seen through an opening, and the view narrowed to that opening's rectangle.
+    struct Portal {
+        const CullZone* zone;
+        ClipVolume view;
+    };
     // The active zones not in `hidden` that the eye sees through an opening (a room's own, or
-    // for the hall the opening of the room the eye is in), each with its narrowed view, put in
-    // `seen`.
+    // for the hall the opening of the room the eye is in), put in `seen`.
     static void ThroughOpenings(const Vec3& eye, const Mat4& viewProjection,
                                 const std::vector<const CullZone*>& hidden,
-                                std::vector<std::pair<const CullZone*, Mat4>>& seen);
+                                std::vector<Portal>& seen);
     bool Keeps(const std::string& childName) const;
 
 private:

@@ -122,9 +122,7 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
     const Vec3 right = eye.right();
     const Vec3 up = eye.up();
     CullZone::Hidden(cameraPosition, inView, hiddenZones_);
-    CullZone::ThroughOpenings(cameraPosition, projection * view, hiddenZones_, openings_);
-    portals_.clear();
-    for (const auto& [zone, narrowed] : openings_) portals_.push_back({zone, ClipVolume(narrowed)});
+    CullZone::ThroughOpenings(cameraPosition, projection * view, hiddenZones_, portals_);
     stack_.clear();
     for (auto root = scene.roots().rbegin(); root != scene.roots().rend(); ++root) {
         stack_.push_back({*root, &inView});
@@ -150,9 +148,9 @@ void DrawList::Collect(const Scene& scene, const Camera& camera) {
     }
 }
 
-const ClipVolume* DrawList::PortalOn(const GameObject& object) const {
-    for (const Portal& portal : portals_) {
-        if (&portal.zone->gameObject() == &object) return &portal.view;
+const CullZone::Portal* DrawList::PortalOn(const GameObject& object) const {
+    for (const CullZone::Portal& portal : portals_) {
+        if (&portal.zone->gameObject() == &object) return &portal;
     }
     return nullptr;
 }
@@ -161,11 +159,10 @@ const ClipVolume* DrawList::PortalOn(const GameObject& object) const {
 // for those it keeps (its walls, seen from outside too).
 void DrawList::PushChildren(const Transform& node, const ClipVolume& view) {
     const auto& children = node.children();
-    const ClipVolume* opening = PortalOn(node.gameObject());
-    const CullZone* zone = opening ? node.gameObject().GetComponent<CullZone>() : nullptr;
+    const CullZone::Portal* portal = PortalOn(node.gameObject());
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        const bool kept = zone && zone->Keeps((*child)->gameObject().name);
-        stack_.push_back({*child, opening && !kept ? opening : &view});
+        const bool narrowed = portal && !portal->zone->Keeps((*child)->gameObject().name);
+        stack_.push_back({*child, narrowed ? &portal->view : &view});
     }
 }
 
@@ -212,8 +209,8 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const ClipVolume& inVie
         const Material* material = slots[std::min<size_t>(i, slots.size() - 1)].get();
         if (!material) continue;
         std::vector<Item>& items = IsSeeThrough(*material) ? transparentItems_ : opaqueItems_;
-        items.push_back({mesh, i, material->mainTexture.get(), model, material->color, depth, casts,
-                         renderer.receiveShadows, static_cast<int>(items.size()), track.pose,
+        items.push_back({mesh, i, material->mainTexture.get(), model, material->color, depth,
+                         Vec4(center, radius), casts, renderer.receiveShadows, static_cast<int>(items.size()), track.pose,
                          track.stillFrames});
     }
 }
@@ -273,13 +270,11 @@ void DrawList::FrameMovingCasters() {
     Vec2 low(Size), high(0.0f);
     for (const Item& item : opaqueItems_) {
         if (!item.castsShadows || item.stillCaster) continue;
-        const Bounds& bounds = item.mesh->bounds();
-        const Vec3 center = Vec3(item.model * Vec4(bounds.center, 1.0f));
-        const float radius = glm::length(bounds.extents) * math::LargestScale(item.model);
         // The sun's view is orthographic: a sphere lands as a circle of the same size.
-        const Vec2 texel = (Vec2(shadowViewProjection * Vec4(center, 1.0f)) * 0.5f + 0.5f) * Size;
+        const Vec2 texel =
+            (Vec2(shadowViewProjection * Vec4(Vec3(item.sphere), 1.0f)) * 0.5f + 0.5f) * Size;
         // Two texels more for the filtered tap's reach.
-        const float reach = radius / (2.0f * ShadowRadius) * Size + 2.0f;
+        const float reach = item.sphere.w / (2.0f * ShadowRadius) * Size + 2.0f;
         low = glm::min(low, texel - reach);
         high = glm::max(high, texel + reach);
     }

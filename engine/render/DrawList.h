@@ -15,17 +15,16 @@
 // The lists keep their storage from frame to frame, so a steady frame allocates nothing.
 #include <cstdint>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 #include "engine/render/ClipVolume.h"
+#include "engine/render/CullZone.h"
 
 namespace engine {
 
 class Camera;
-class CullZone;
 class GameObject;
 class Mesh;
 class Scene;
@@ -126,6 +125,7 @@ private:
         Mat4 model;
         Color color;
         float depth;
+        Vec4 sphere;  // where it stands in the world and how far it reaches (w)
         bool castsShadows;
         bool receivesShadows;
         int order;  // its place in its list, so sorts keep ties as they came without a buffer
@@ -137,7 +137,7 @@ private:
     void FrameShadowMap();
     void Collect(const Scene& scene, const Camera& camera);
     const CullZone* HiddenZoneOn(const GameObject& object) const;
-    const ClipVolume* PortalOn(const GameObject& object) const;
+    const CullZone::Portal* PortalOn(const GameObject& object) const;
     // A node's children to walk, each with the volume it is culled against.
     void PushChildren(const Transform& node, const ClipVolume& view);
     void PushKept(const Transform& node, const CullZone& zone, const ClipVolume& view);
@@ -161,15 +161,9 @@ private:
         const Transform* node;
         const ClipVolume* view;
     };
-    // The zones seen through their openings, with the view narrowed to each one's rectangle.
-    struct Portal {
-        const CullZone* zone;
-        ClipVolume view;
-    };
     std::vector<Walk> stack_;
     std::vector<const CullZone*> hiddenZones_;
-    std::vector<Portal> portals_;
-    std::vector<std::pair<const CullZone*, Mat4>> openings_;
+    std::vector<CullZone::Portal> portals_;
     // Every casting renderer's pose, this frame's in the order met and last frame's by renderer.
     std::vector<Track> tracks_, lastTracks_;
     // What the still casters' map holds, in order, and the sun's square it was drawn in.
