@@ -42,6 +42,10 @@ constexpr int LoadingFrames = 330;
 constexpr int TransitionFrames = 60;
 constexpr int ArrivalFrames = 4 * 60;
 constexpr int Corridor = -1;
+// Drawn before the clock starts: the first frames upload the textures and have the rasteriser
+// compile its shaders, a start-up cost (bench/drivers/startup.py times it) that would otherwise
+// land on whichever frames a run happens to time.
+constexpr int WarmFrames = 3;
 
 // What a room is played for when the teacher walks in: the busiest moment of each.
 constexpr Activity RoomActivities[] = {Activity::Classroom, Activity::Classroom,
@@ -112,12 +116,14 @@ void RunWindowFrames(benchmark::State& state, const std::string& name,
     scene.Load(build);
     engine::FrameLoop loop(scene);
     prepare(loop);
-    for (auto _ : state) {
+    const auto runFrame = [&] {
         loop.RunFrame(Step);
         renderer->DrawFrame(scene, window->width(), window->height());
         glFinish();
         window->Swap();
-    }
+    };
+    for (int frame = 0; frame < WarmFrames; ++frame) runFrame();
+    for (auto _ : state) runFrame();
     if (std::getenv("WINDOW_FRAME_SHOTS")) {
         renderer->DrawFrame(scene, window->width(), window->height());
         SaveShot(*window, name);
