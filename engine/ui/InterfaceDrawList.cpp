@@ -41,6 +41,19 @@ float PixelsPerUnit(const Graphic& graphic) {
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
+// The font's atlas widened to white texels carrying it as alpha, bottom row first.
+std::vector<Color32> FontTexels(const Font& font) {
+    const int size = font.atlasSize();
+    std::vector<Color32> texels(static_cast<size_t>(size) * size);
+    const auto& atlas = font.atlas();
+    // The atlas runs top row first; textures run bottom row first, so flip while copying.
+    for (int y = 0; y < size; ++y) {
+        const uint8_t* row = &atlas[static_cast<size_t>(size - 1 - y) * size];
+        for (int x = 0; x < size; ++x) texels[static_cast<size_t>(y) * size + x] = {255, 255, 255, row[x]};
+    }
+    return texels;
+}
+
 }  // namespace
 
 InterfaceDrawList::InterfaceDrawList(Font& font)
@@ -51,17 +64,12 @@ InterfaceDrawList::InterfaceDrawList(Font& font)
 
 InterfaceDrawList::~InterfaceDrawList() = default;
 
+// Painted from the font whenever it is read, so the texture's four bytes a texel go once a
+// renderer holds them: the font's own atlas is the one copy the process keeps.
 void InterfaceDrawList::RefreshFontTexture() {
     if (fontRevision_ == font_.revision()) return;
-    const int size = font_.atlasSize();
-    std::vector<Color32> texels(static_cast<size_t>(size) * size);
-    const auto& atlas = font_.atlas();
-    // The atlas runs top row first; textures run bottom row first, so flip while copying.
-    for (int y = 0; y < size; ++y) {
-        const uint8_t* row = &atlas[static_cast<size_t>(size - 1 - y) * size];
-        for (int x = 0; x < size; ++x) texels[static_cast<size_t>(y) * size + x] = {255, 255, 255, row[x]};
-    }
-    fontTexture_->SetPixels32(texels);
+    fontTexture_->SetSource([&font = font_] { return FontTexels(font); });
+    fontTexture_->ReleasePixels();
     fontTexture_->Apply();
     fontRevision_ = font_.revision();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/Screen.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
@@ -80,6 +82,33 @@ TEST_F(InterfaceDrawListTest, TextDrawsOneQuadAGlyphAndAnUnderlineFromTheAtlas) 
     EXPECT_EQ(list->vertices().size(), 5u * 4u);
     ASSERT_EQ(list->batches().size(), 1u);
     EXPECT_EQ(list->batches()[0].texture, &list->fontTexture());
+}
+
+// The alpha the font texture holds under the glyph quad that starts at `vertex`.
+int InkUnder(const engine::Texture2D& atlas, const InterfaceDrawList::Vertex* quad) {
+    const Vec2 low = glm::min(quad[0].uv, quad[2].uv) * float(atlas.width());
+    const Vec2 high = glm::max(quad[0].uv, quad[2].uv) * float(atlas.height());
+    int ink = 0;
+    for (int y = int(low.y); y < int(high.y); ++y) {
+        for (int x = int(low.x); x < int(high.x); ++x) ink = std::max<int>(ink, atlas.GetPixel32(x, y).a);
+    }
+    return ink;
+}
+
+TEST_F(InterfaceDrawListTest, FontTextureFollowsTheFontWithoutKeepingACopyOfItsOwn) {
+    auto& text = Make<engine::Text>("label", {.size = {800, 100}});
+    text.text = "A";
+    list->Build(scene);
+    const engine::Texture2D& atlas = list->fontTexture();
+    EXPECT_TRUE(atlas.repaintable()) << "a renderer may let the texels go once it holds them";
+    EXPECT_FALSE(atlas.holdsPixels());
+    EXPECT_GT(InkUnder(atlas, &list->vertices()[0]), 128);
+
+    // Read once, the texels are held; a character met later must still show.
+    text.text = "AZ";
+    list->Build(scene);
+    ASSERT_EQ(list->vertices().size(), 2u * 4u);
+    EXPECT_GT(InkUnder(atlas, &list->vertices()[4]), 128);
 }
 
 }  // namespace
