@@ -8,7 +8,8 @@ namespace engine::shaders {
 // worked out per vertex (the meshes are low-poly with flat faces, so nothing is lost) and only
 // the texture, the shadow tap and the fog are left to each pixel: the rasteriser's budget goes
 // to pixels, not to maths a face shares. The vertex colour is folded into the light, so a pixel
-// only adds the shadowed share of the sun to the rest. Both stages come in four builds: with
+// only adds the shadowed share of the sun to the rest, and one that takes no shadows carries a
+// single colour and its fog. Both stages come in four builds: with
 // TEXTURED defined for textured batches and without for plain colour (most surfaces), which
 // then carry no texture coordinates and fetch nothing; and with UNSHADOWED for surfaces that
 // receive no shadows, which are lit whole and never look into the depth map. WorldSource()
@@ -33,12 +34,15 @@ uniform vec2 uFog;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-// rgb: the light that shadows leave (ambient and the sun's shadowed floor), times the colour;
-// a: the colour's alpha.
+// rgb: the light, times the colour: all of it on a surface that takes no shadows, else what
+// shadows leave (ambient and the sun's shadowed floor); a: the colour's alpha.
 out vec4 vLight;
+#ifdef UNSHADOWED
+// The fog, not yet clamped.
+out float vFog;
+#else
 // rgb: the sun's share that shadows take away, times the colour; a: the fog, not yet clamped.
 out vec4 vSun;
-#ifndef UNSHADOWED
 // Where the pixel falls in the sun's depth map, its depth already biased.
 out vec3 vShadow;
 #endif
@@ -55,17 +59,20 @@ void main() {
     // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
     vec3 sun = uLightColor * (max(facing * 0.75 + 0.25, 0.0) * 0.62);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
+    gl_Position = uViewProjection * world;
+    // Fog by view depth, which a triangle carries exactly from its corners.
+    float fog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
+#ifdef UNSHADOWED
+    vLight = vec4(color.rgb * (ambient + sun), color.a);
+    vFog = fog;
+#else
     // In shadow a surface keeps a quarter of the sun.
     vLight = vec4(color.rgb * (ambient + sun * 0.25), color.a);
-#ifndef UNSHADOWED
+    vSun = vec4(color.rgb * sun * 0.75, fog);
     vec3 shadow = (uShadowMatrix * world).xyz;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
     vShadow = vec3(shadow.xy, shadow.z - bias);
 #endif
-    gl_Position = uViewProjection * world;
-    // Fog by view depth, which a triangle carries exactly from its corners.
-    float fog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
-    vSun = vec4(color.rgb * sun * 0.75, fog);
 }
 )";
 
@@ -78,24 +85,27 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 in vec4 vLight;
-in vec4 vSun;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 #ifdef UNSHADOWED
+in float vFog;
 void main() {
-    vec4 shaded = vec4(vLight.rgb + vSun.rgb, vLight.a);
+    vec4 shaded = vLight;
+    float fog = vFog;
 #else
+in vec4 vSun;
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
 void main() {
     // The depth map compares with linear filtering: one tap blends four texels, a soft edge.
     float lit = texture(uShadowMap, vShadow);
     vec4 shaded = vec4(vLight.rgb + vSun.rgb * lit, vLight.a);
+    float fog = vSun.a;
 #endif
 #ifdef TEXTURED
     shaded *= texture(uTexture, vUv);
 #endif
-    fragColor = vec4(mix(shaded.rgb, uFogColor, clamp(vSun.a, 0.0, 1.0)), shaded.a);
+    fragColor = vec4(mix(shaded.rgb, uFogColor, clamp(fog, 0.0, 1.0)), shaded.a);
 }
 )";
 
