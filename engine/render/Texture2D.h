@@ -47,6 +47,9 @@ public:
     // Smaller copies for distant, slanted views; rebuilt on every upload, so a texture
     // rewritten often is cheaper without.
     bool mipmaps = true;
+    // Every pixel is white but for its alpha (a font's distance field): a renderer may keep the
+    // alpha alone, a quarter of the memory, and read it back as white with that alpha.
+    bool alphaOnly = false;
 
     // A size below 1 is logged and made 1. The pixels start transparent black.
     Texture2D(int width, int height, std::string name = "");

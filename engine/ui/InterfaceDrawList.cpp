@@ -59,6 +59,7 @@ std::vector<Color32> FontTexels(const Font& font) {
 InterfaceDrawList::InterfaceDrawList(Font& font)
     : font_(font),
       fontTexture_(std::make_shared<Texture2D>(font.atlasSize(), font.atlasSize(), "Font atlas")) {
+    fontTexture_->alphaOnly = true;
     RefreshFontTexture();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/GlTextureCache.h"
 
+#include <vector>
+
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -50,7 +52,10 @@ void GlTextureCache::Upload(const Texture2D& texture, const Texture2D::Region& c
     const bool smooth = texture.filterMode == Texture2D::FilterMode::Bilinear;
     const GLint wrap = texture.wrapMode == Texture2D::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (fresh) {
+    const Texture2D::Region whole{0, 0, texture.width(), texture.height()};
+    if (texture.alphaOnly) {
+        UploadAlpha(texture, fresh ? whole : changed, fresh);
+    } else if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, texture.pixels().data());
     } else if (!changed.empty()) {
@@ -71,6 +76,29 @@ void GlTextureCache::Upload(const Texture2D& texture, const Texture2D::Region& c
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// One byte a texel, swizzled so that shaders read white with that alpha as from any texture.
+void GlTextureCache::UploadAlpha(const Texture2D& texture, const Texture2D::Region& block,
+                                 bool fresh) {
+    if (block.empty()) return;
+    const std::vector<Color32>& pixels = texture.pixels();
+    std::vector<uint8_t> alpha(static_cast<size_t>(block.width) * static_cast<size_t>(block.height));
+    for (int y = 0; y < block.height; ++y) {
+        const Color32* row = &pixels[static_cast<size_t>(block.y + y) * texture.width() + block.x];
+        for (int x = 0; x < block.width; ++x) alpha[static_cast<size_t>(y) * block.width + x] = row[x].a;
+    }
+    if (fresh) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, alpha.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RED,
+                        GL_UNSIGNED_BYTE, alpha.data());
+    }
 }
 
 void GlTextureCache::EndFrame() {

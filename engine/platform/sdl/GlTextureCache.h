@@ -4,7 +4,8 @@
 // a texture that changes every frame); textures not drawn for a few seconds are let go.
 // A repaintable texture (the art kit's pictures) lets its CPU copy go once uploaded, and its
 // GPU copy is then kept however long it goes undrawn, so it is never painted again while the
-// game runs; a new cache (a new graphics context) has it painted again for its upload.
+// game runs; a new cache (a new graphics context) has it painted again for its upload. An
+// alpha-only texture (the font's atlas) is held as one byte a texel.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
@@ -34,6 +35,7 @@ private:
         bool kept = false;
     };
     void Upload(const Texture2D& texture, const Texture2D::Region& changed, bool fresh);
+    void UploadAlpha(const Texture2D& texture, const Texture2D::Region& block, bool fresh);
 
     std::unordered_map<uint64_t, Entry> entries_;
     GLuint white_ = 0;
