@@ -24,9 +24,9 @@ using MaterialMap = std::map<std::string, std::shared_ptr<Material>, std::less<>
 using ClipMap = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
 // The floor gives back a warm light; the ceiling takes out that warmth, channel by channel.
-constexpr engine::Vec3 CeilingGain{2.75f, 3.05f, 3.2f};
-constexpr engine::Vec3 LampGain{3.6f, 4.0f, 4.3f};
-constexpr engine::Vec3 WindowGain{1.25f, 1.25f, 1.25f};
+constexpr engine::Vec3 CeilingGain{2.4f, 2.66f, 2.79f};
+constexpr engine::Vec3 LampGain{3.14f, 3.49f, 3.75f};
+constexpr engine::Vec3 WindowGain{1.09f, 1.09f, 1.09f};
 
 engine::Color Lit(const engine::Color& color, const engine::Vec3& gain) {
     return {color.r * gain.x, color.g * gain.y, color.b * gain.z, color.a};

@@ -23,7 +23,7 @@ protected:
 // The banner's dark brown pill and the cream letters on it.
 bool IsBanner(const engine::Vec3& c) { return c.r > 0.3f && c.r < 0.48f && c.b < 0.3f && c.g < c.r; }
 // The glow's warm sparks: bright, with much more red and green than blue.
-bool IsSpark(const engine::Vec3& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.55f; }
+bool IsSpark(const engine::Vec3& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.5f; }
 
 TEST_F(SchoolRenderTest, DayZeroLightsTheDoorBehindTheMenuSpotWithNoBannerOverThePick) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -31,6 +31,10 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec2 uFog;
+// Colours are picked as they look on the screen; light adds up in linear terms. A power law,
+// so a texture's screen colour may multiply the result as it stands.
+vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 ToScreen(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -57,18 +61,21 @@ void main() {
     // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
     float facing = dot(n, uToLight);
     // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
-    vec3 sun = uLightColor * (max(facing * 0.75 + 0.25, 0.0) * 0.62);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
+    vec3 sun = ToLinear(uLightColor) * (max(facing * 0.75 + 0.25, 0.0) * 0.9);
+    vec3 ambient = mix(ToLinear(uAmbientGround), ToLinear(uAmbientSky), n.y * 0.5 + 0.5) * 0.78;
+    vec3 albedo = ToLinear(color.rgb);
     gl_Position = uViewProjection * world;
     // Fog by view depth, which a triangle carries exactly from its corners.
     float fog = uFog.y > uFog.x ? (gl_Position.w - uFog.x) / (uFog.y - uFog.x) : 0.0;
+    vec3 lit = ToScreen(albedo * (ambient + sun));
 #ifdef UNSHADOWED
-    vLight = vec4(color.rgb * (ambient + sun), color.a);
+    vLight = vec4(lit, color.a);
     vFog = fog;
 #else
-    // In shadow a surface keeps a quarter of the sun.
-    vLight = vec4(color.rgb * (ambient + sun * 0.25), color.a);
-    vSun = vec4(color.rgb * sun * 0.75, fog);
+    // In shadow a surface keeps a tenth of the sun; a pixel blends the two on the screen.
+    vec3 shaded = ToScreen(albedo * (ambient + sun * 0.1));
+    vLight = vec4(shaded, color.a);
+    vSun = vec4(lit - shaded, fog);
     vec3 shadow = (uShadowMatrix * world).xyz;
     float bias = 0.0015 + 0.003 * (1.0 - clamp(facing, 0.0, 1.0));
     vShadow = vec3(shadow.xy, shadow.z - bias);
