@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/GlTextureCache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -9,6 +10,28 @@ namespace {
 
 // A texture not drawn for this many frames is let go.
 constexpr int64_t KeepFrames = 300;
+
+// The next mipmap level of a one-byte image, its sides halved (rounded down, never below one):
+// each texel the mean of the four beneath, a side already one texel wide read twice. Updates
+// the size.
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& image, int& width, int& height) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight);
+    const auto at = [&](int x, int y) {
+        return image[static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)];
+    };
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                            at(2 * x + 1, 2 * y + 1);
+            half[static_cast<size_t>(y) * halfWidth + x] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+    }
+    width = halfWidth;
+    height = halfHeight;
+    return half;
+}
 
 }  // namespace
 
@@ -50,12 +73,25 @@ void GlTextureCache::Bind(const Texture2D* texture) {
 void GlTextureCache::Upload(const Texture2D& texture, const Texture2D::Region& changed,
                             bool fresh) {
     const bool smooth = texture.filterMode == Texture2D::FilterMode::Bilinear;
+    const bool mipmapped = smooth && texture.mipmaps;
     const GLint wrap = texture.wrapMode == Texture2D::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const Texture2D::Region whole{0, 0, texture.width(), texture.height()};
     if (texture.alphaOnly) {
-        UploadAlpha(texture, fresh ? whole : changed, fresh);
-    } else if (fresh) {
+        UploadAlpha(texture, fresh, mipmapped);
+    } else {
+        UploadColors(texture, changed, fresh);
+        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped ? GL_LINEAR_MIPMAP_LINEAR : smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlTextureCache::UploadColors(const Texture2D& texture, const Texture2D::Region& changed,
+                                  bool fresh) {
+    if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, texture.pixels().data());
     } else if (!changed.empty()) {
@@ -69,36 +105,34 @@ void GlTextureCache::Upload(const Texture2D& texture, const Texture2D::Region& c
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     }
-    const bool mipmapped = smooth && texture.mipmaps;
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmapped ? GL_LINEAR_MIPMAP_LINEAR : smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-// One byte a texel, swizzled so that shaders read white with that alpha as from any texture.
-void GlTextureCache::UploadAlpha(const Texture2D& texture, const Texture2D::Region& block,
-                                 bool fresh) {
-    if (block.empty()) return;
+// One byte a texel, swizzled so that shaders read white with that alpha as from any texture,
+// the whole image every time (a font's atlas is rewritten whole). Its smaller copies are
+// averaged here: the driver's first mipmap of a format it has not yet met compiles a shader,
+// a tenth of a second on the first frame.
+void GlTextureCache::UploadAlpha(const Texture2D& texture, bool fresh, bool mipmapped) {
     const std::vector<Color32>& pixels = texture.pixels();
-    std::vector<uint8_t> alpha(static_cast<size_t>(block.width) * static_cast<size_t>(block.height));
-    for (int y = 0; y < block.height; ++y) {
-        const Color32* row = &pixels[static_cast<size_t>(block.y + y) * texture.width() + block.x];
-        for (int x = 0; x < block.width; ++x) alpha[static_cast<size_t>(y) * block.width + x] = row[x].a;
-    }
-    if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, alpha.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    std::vector<uint8_t> level(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), level.begin(), [](Color32 p) { return p.a; });
+    int width = texture.width();
+    int height = texture.height();
+    for (int mip = 0;; ++mip) {
+        if (fresh) {
+            glTexImage2D(GL_TEXTURE_2D, mip, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         level.data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                            level.data());
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RED,
-                        GL_UNSIGNED_BYTE, alpha.data());
+        if (!mipmapped || (width == 1 && height == 1)) break;
+        level = HalfSize(level, width, height);
     }
+    if (!fresh) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
 void GlTextureCache::EndFrame() {

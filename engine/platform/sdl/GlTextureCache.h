@@ -35,7 +35,8 @@ private:
         bool kept = false;
     };
     void Upload(const Texture2D& texture, const Texture2D::Region& changed, bool fresh);
-    void UploadAlpha(const Texture2D& texture, const Texture2D::Region& block, bool fresh);
+    void UploadColors(const Texture2D& texture, const Texture2D::Region& changed, bool fresh);
+    void UploadAlpha(const Texture2D& texture, bool fresh, bool mipmapped);
 
     std::unordered_map<uint64_t, Entry> entries_;
     GLuint white_ = 0;
