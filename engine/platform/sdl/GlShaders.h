@@ -31,10 +31,12 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec2 uFog;
-// Colours are picked as they look on the screen; light adds up in linear terms. A power law,
-// so a texture's screen colour may multiply the result as it stands.
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 ToScreen(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+// Colours are picked as they look on the screen; light adds up in linear terms. The screen's
+// curve taken as a square: a power law, so a texture's screen colour may multiply the result
+// as it stands, and a square root where pow() (a logarithm and an exponential a channel) cost
+// the figures' many vertices a twentieth of the classroom's frame.
+vec3 ToLinear(vec3 c) { return c * c; }
+vec3 ToScreen(vec3 c) { return sqrt(c); }
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
