@@ -12,6 +12,13 @@
 namespace engine {
 namespace {
 
+// A light's colour off the screen's curve, as the world shader takes its colours (a square):
+// once a frame here rather than at every vertex.
+Vec3 ToLinear(const Color& color) {
+    const Vec3 screen(color);
+    return screen * screen;
+}
+
 // What has not been drawn for this many frames is let go.
 constexpr int64_t KeepFrames = 300;
 constexpr int ShadowMapSize = DrawList::ShadowMapSize;
@@ -342,9 +349,9 @@ void GlRenderer::SetWorldUniforms(GlProgram& program, const DrawList& list) {
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(list.projection * list.view));
     SetVec3(program.Uniform("uToLight"), list.toLight);
-    SetVec3(program.Uniform("uLightColor"), Vec3(list.lightColor));
-    SetVec3(program.Uniform("uAmbientSky"), Vec3(look.ambientSky));
-    SetVec3(program.Uniform("uAmbientGround"), Vec3(look.ambientGround));
+    SetVec3(program.Uniform("uLightColor"), ToLinear(list.lightColor));
+    SetVec3(program.Uniform("uAmbientSky"), ToLinear(look.ambientSky));
+    SetVec3(program.Uniform("uAmbientGround"), ToLinear(look.ambientGround));
     SetVec3(program.Uniform("uFogColor"), Vec3(look.skyHorizon));
     glUniform2f(program.Uniform("uFog"), look.fog ? look.fogStart : 0.0f,
                 look.fog ? look.fogEnd : 0.0f);

@@ -27,6 +27,7 @@ layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uToLight;
+// The light's colours, already off the screen's curve (linear).
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -63,8 +64,8 @@ void main() {
     // A wrapped terminator keeps the unlit side from going flat black: soft, warm light.
     float facing = dot(n, uToLight);
     // Balanced so a surface facing the sun shows about its own colour: no washed-out tops.
-    vec3 sun = ToLinear(uLightColor) * (max(facing * 0.75 + 0.25, 0.0) * 0.9);
-    vec3 ambient = mix(ToLinear(uAmbientGround), ToLinear(uAmbientSky), n.y * 0.5 + 0.5) * 0.78;
+    vec3 sun = uLightColor * (max(facing * 0.75 + 0.25, 0.0) * 0.9);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * 0.78;
     vec3 albedo = ToLinear(color.rgb);
     gl_Position = uViewProjection * world;
     // Fog by view depth, which a triangle carries exactly from its corners.
